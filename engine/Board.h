@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Numbers.h"
+
+namespace deedhold {
+
+inline constexpr int kNumProps = 28;
+inline constexpr int kNumSpaces = 40;   // spaces 0..39 of the ring
+inline constexpr Integer kJailCell = 40;  // the cell off the ring where jailed players sit
+inline constexpr Integer kJailCorner = 10;
+inline constexpr int kMaxPlayers = 8;
+inline constexpr Long kStartingCash = 1500;
+inline constexpr Long kGoSalary = 200;
+inline constexpr Integer kLuxuryTax = 75;
+inline constexpr Integer kFlatIncomeTax = 200;
+inline constexpr Integer kJailFee = 50;
+
+inline constexpr Long kUtilities = 9;
+inline constexpr Long kRailroads = 10;
+
+struct PropertyRec {
+  std::string Name;
+  Integer Price = 0;
+  std::array<Integer, 6> Rent{};  // streets: by houses; railroads/utilities: by how many the owner holds
+  Integer HouseCost = 0;
+  Long Group = 0;     // 1..8 colour groups, 9 utilities, 10 railroads
+  Integer Owner = 0;  // 0: the bank
+  Integer Pos = 0;    // board space
+};
+
+struct OwnedRec {
+  std::string Name;
+  Integer Houses = 0;  // 0..5, 5 is a hotel
+  Integer PropNum = 0;
+  bool Mortgaged = false;
+};
+
+struct PlayerRec {
+  std::string Name;
+  Long IconNum = 1;  // 1..8 built-in picture, kCustomIcon for IconFile
+  std::string IconFile;
+  OneBased<OwnedRec> Owned;
+  Integer NumOwned = 0;
+  Long Cash = 0;
+  Integer Pos = 0;  // 0..39, or kJailCell
+  Integer TokenDX = 0;
+  Integer TokenDY = 0;
+  Integer JailTurns = -1;
+};
+
+inline constexpr Long kCustomIcon = 99;
+
+enum class SpaceKind { Property, Go, Chest, Chance, IncomeTax, JailCorner, FreeParking, GoToJail, LuxuryTax, JailCell };
+
+SpaceKind KindOfSpace(Integer space);
+
+// The property table as the board prints it, indices 1..28, all owned by the bank.
+OneBased<PropertyRec> MakePropertyTable();
+
+// Index of the property on `space`, or 0 when the space holds none.
+Integer FindPropertyAt(const OneBased<PropertyRec>& props, Integer space);
+
+// Numbers of the properties of `group`, in board order.
+std::vector<Integer> GroupMembers(const OneBased<PropertyRec>& props, Long group);
+
+// Members needed for a complete group: two for groups 1 and 8, three otherwise.
+int GroupSizeForDeedhold(Long group);
+
+bool IsStreet(const PropertyRec& prop);
+
+// Half the printed price, fraction dropped.
+Integer MortgageValue(const PropertyRec& prop);
+// The mortgage value plus 10 %, fraction dropped.
+Integer RedemptionPrice(const PropertyRec& prop);
+
+// File name of the property's card picture inside the folder kCardFolder.
+std::string CardFileName(const PropertyRec& prop);
+inline constexpr const char* kCardFolder = "Props";
+// File name of built-in token picture n (1..8).
+std::string TokenFileName(Long n);
+
+}  // namespace deedhold
