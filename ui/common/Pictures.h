@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace deedhold::ui {
+
+// A picture read from disk, or a placeholder with the reason it could not be read.
+struct LoadedPicture {
+  QPixmap Pixmap;
+  QString Error;  // empty when the file was read
+  bool ok() const { return Error.isEmpty(); }
+};
+
+// The folder the program runs from.
+QString ProgramFolder();
+
+// `relativePath` (segments joined by '/') below `folder`, each segment matched without
+// regard to letter case; empty when no such file exists.
+QString FindFileNoCase(const QString& folder, const QString& relativePath);
+
+// Reads a picture file of at most a few megabytes. Anything else (missing, not a picture,
+// too large) gives the built-in "missing" placeholder and a message naming the file.
+LoadedPicture LoadPicture(const QString& path);
+
+// A picture beside the program, such as "Icon3.gif" or "Props/Dovre.gif".
+LoadedPicture LoadProgramPicture(const QString& relativePath);
+
+// A picture compiled into the program ("board.png", "die3.png", "star.png", "token1.png").
+QPixmap BuiltInPicture(const QString& name);
+
+}  // namespace deedhold::ui

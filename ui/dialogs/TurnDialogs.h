@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "engine/TableInterface.h"
+
+class QWidget;
+
+namespace deedhold {
+class modDeedhold;
+}
+
+namespace deedhold::ui {
+
+// Opens the windows through which a turn asks for a decision or a payment. The main
+// window forwards the matching calls of the engine's TableInterface here.
+class TurnDialogs : public QObject {
+  Q_OBJECT
+ public:
+  TurnDialogs(modDeedhold& game, QWidget* mainWindow);
+
+  void ShowOffer();                // frmBuyProp, non-blocking
+  void RunAuction();               // frmAuction, modal
+  IncomeTaxChoice AskIncomeTax();  // frmIncomeTax, modal
+  JailChoice AskJailChoice();      // frmPayJail, modal
+  void ShowFindMoney();            // frmFindMoney, non-blocking, one instance kept
+};
+
+}  // namespace deedhold::ui
