@@ -78,7 +78,8 @@ class modDeedhold {
   // Fills the property table and resets the options.
   void InitBoard();
   // Fills Players, NumPlayers and TurnOrder (a permutation of 1..N) and starts the game.
-  void NewGame(const std::vector<PlayerSetup>& players, const std::vector<Integer>& turnOrder);
+  // False (and nothing changed) for fewer than 2 or more than 8 players or a bad order.
+  bool NewGame(const std::vector<PlayerSetup>& players, const std::vector<Integer>& turnOrder);
   // Places the tokens and shows the turn of slot 1.
   void StartGame();
 
@@ -117,7 +118,10 @@ class modDeedhold {
   void BuyOffer();
   // "Don't Buy" or "Auction", by the auction option at the moment of the click.
   void DeclineOffer();
-  // Settles CurrentAuction after its window has closed, and ends the turn.
+  // A bid in CurrentAuction for `player`; a bid past the 16-bit limit is refused with a message.
+  BidOutcome AuctionBid(Integer player);
+  // Settles CurrentAuction after its window has closed, and ends the turn. Without a bid
+  // the property stays with the bank.
   void FinishAuction();
 
   // ---- Taxes and jail ----
@@ -156,8 +160,7 @@ class modDeedhold {
   void PayToPot(Long amount);
   void Transfer(Integer payer, Integer to, Long amount);
   void GiveProperty(Integer player, Integer prop);
-  void RemoveFromTurnOrder(Integer player);
-  void CheckForWinner();
+  void OpenDebt(PendingDebt debt);
   int SlotOf(Integer player) const;
 
   TableInterface& table_;

@@ -61,7 +61,11 @@ std::string NextBidText(const Auction& auction);     // "Next bid at $20"
 std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
 
-// ---- Raise-money window ----
+// ---- Property list window ----
+// The railroads' names in capitals, each followed by two line breaks.
+std::string RailroadListBlock(const modDeedhold& game);
+
+// ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits
 
 }  // namespace deedhold::texts

@@ -1,0 +1,70 @@
+// Debts waiting in the raise-money window, and bankruptcy.
+#include <algorithm>
+#include <string>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+void modDeedhold::DoFindMoney(const std::string& PayCap, Long AmountNeeded, Integer intPayer,
+                              const std::string& strPost, Integer intTo, Integer intPropToGet) {
+  OpenDebt(PendingDebt{PayCap, AmountNeeded, intPayer, strPost, intTo, intPropToGet, false});
+}
+
+void modDeedhold::OpenDebt(PendingDebt debt) {
+  Debt = std::move(debt);
+  table_.ShowFindMoney();
+}
+
+DebtFigures modDeedhold::FindMoneyFigures() const {
+  if (!Debt) return {};
+  const Long cash = Players(Debt->intPayer).Cash;
+  const std::int64_t shortfall = static_cast<std::int64_t>(Debt->AmountNeeded) - cash;
+  return {Debt->AmountNeeded, cash, static_cast<Long>(std::max<std::int64_t>(shortfall, 0)), shortfall <= 0};
+}
+
+bool modDeedhold::PayDebt() {
+  if (!FindMoneyFigures().CanPay) return false;
+  const PendingDebt debt = *Debt;
+  Debt.reset();
+  Transfer(debt.intPayer, debt.intTo, debt.AmountNeeded);
+  if (debt.intPropToGet != -1) GiveProperty(debt.intPayer, debt.intPropToGet);
+  AddMarquee(debt.strPost);
+  if (debt.ResumesTurn) {
+    ShowTurn(static_cast<Integer>(SlotOf(CurPlayer)));
+  } else {
+    EndTurn(RolledDoubles);
+  }
+  return true;
+}
+
+void modDeedhold::DeclareBankruptcy() {
+  if (!Debt) return;
+  const Integer payer = Debt->intPayer;
+  Debt.reset();
+  AddMarquee(std::to_string(payer) + " declares bankruptcy, all properties are returned to the bank.");
+
+  PlayerRec& bankrupt = Players(payer);
+  for (const OwnedRec& entry : bankrupt.Owned) Props(entry.PropNum).Owner = 0;
+  bankrupt.Owned.clear();
+  bankrupt.NumOwned = 0;
+
+  const int slot = SlotOf(payer);
+  if (slot == 0) return;
+  TurnOrder.erase(slot);
+
+  if (TurnOrder.size() == 1) {
+    Winner = TurnOrder(1);
+    TurnState = 0;
+    AddMarquee(Players(Winner).Name + " wins the game!");
+    table_.ShowTurnPanel();
+  } else if (payer == CurPlayer) {
+    // Play passes to the player who followed the bankrupt one.
+    ShowTurn(static_cast<Integer>(slot > static_cast<int>(TurnOrder.size()) ? 1 : slot));
+  } else {
+    // A bankrupt auction winner: the current player's turn ends as after any auction.
+    EndTurn(RolledDoubles);
+  }
+}
+
+}  // namespace deedhold

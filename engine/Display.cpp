@@ -1,0 +1,83 @@
+// Starting a game, showing a turn, and queueing messages for the message line.
+#include <set>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+modDeedhold::modDeedhold(TableInterface& table, RandomSource& random) : table_(table), random_(random) {}
+
+void modDeedhold::InitBoard() {
+  Props = MakePropertyTable();
+  random_.Reseed();
+  OptDiceAnim = true;
+  OptMoveAnim = true;
+  OptFreeParkingMoney = true;
+  OptAuction = false;
+}
+
+bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::vector<Integer>& turnOrder) {
+  const auto count = static_cast<Integer>(players.size());
+  if (count < 2 || count > kMaxPlayers || turnOrder.size() != players.size()) return false;
+  const std::set<Integer> distinct(turnOrder.begin(), turnOrder.end());
+  if (distinct.size() != turnOrder.size() || *distinct.begin() < 1 || *distinct.rbegin() > count) return false;
+
+  Players.clear();
+  for (const PlayerSetup& setup : players) {
+    PlayerRec record;
+    record.Name = setup.Name;
+    record.IconNum = setup.IconNum;
+    record.IconFile = setup.IconFile;
+    record.Cash = kStartingCash;
+    Players.push_back(std::move(record));
+  }
+  NumPlayers = count;
+  TurnOrder.clear();
+  for (Integer player : turnOrder) TurnOrder.push_back(player);
+  StartGame();
+  return true;
+}
+
+void modDeedhold::StartGame() {
+  PlaceToken(0, true, true, true);
+  ShowTurn(1);
+}
+
+void modDeedhold::ShowTurn(Integer slot) {
+  CurPlayer = TurnOrder(slot);
+  TurnState = 1;
+  table_.ShowTurnPanel();
+  if (Players(CurPlayer).Pos != kJailCell) return;
+
+  TurnState = 9;
+  if (table_.AskJailChoice() == JailChoice::PayFee) PayJailFee();
+  // A fee the player cannot cover leaves the dice inert (0) until it is paid.
+  if (TurnState == 9) TurnState = 1;
+  table_.ShowTurnPanel();
+}
+
+void modDeedhold::AddMarquee(const std::string& msg) {
+  // A hidden message line drops messages; an empty one would leave a stray separator.
+  if (!OptShowMarquee || msg.empty()) return;
+  if (MarqueeText.empty()) {
+    MarqueeText = msg;
+  } else {
+    MarqueeText += " | " + msg;
+  }
+}
+
+std::vector<Integer> modDeedhold::RandomTurnOrder(Integer n) {
+  // Each slot takes a uniformly drawn player among those not yet placed: a uniform
+  // permutation that needs no redraws, so a poor random source can never stall it.
+  std::vector<Integer> unplaced;
+  for (Integer player = 1; player <= n; ++player) unplaced.push_back(player);
+  std::vector<Integer> order;
+  while (!unplaced.empty()) {
+    const int pick = RandomUpTo(random_, static_cast<int>(unplaced.size())) - 1;
+    order.push_back(unplaced[static_cast<std::size_t>(pick)]);
+    unplaced.erase(unplaced.begin() + pick);
+  }
+  return order;
+}
+
+}  // namespace deedhold

@@ -1,0 +1,144 @@
+// Acting on the space a token stopped on: rent, offers, taxes, the pot, jail, notices.
+#include <string>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+void modDeedhold::ResolveLanding() {
+  PlayerRec& player = Players(CurPlayer);
+  const Integer pos = player.Pos;
+  switch (KindOfSpace(pos)) {
+    case SpaceKind::Property:
+      TurnState = 5;
+      LandOnProperty(pos, CurPlayer);
+      return;
+    case SpaceKind::Chest:
+      TurnState = 6;
+      ChestNotice(pos, CurPlayer);
+      break;
+    case SpaceKind::Chance:
+      TurnState = 7;
+      ChanceNotice(pos, CurPlayer);
+      break;
+    case SpaceKind::IncomeTax:
+      TurnState = 8;
+      LandOnIncomeTax(CurPlayer);
+      return;
+    case SpaceKind::FreeParking:
+      if (OptFreeParkingMoney) CollectFreeParking(CurPlayer);
+      break;
+    case SpaceKind::GoToJail:
+      AddMarquee(player.Name + " sent to jail.");
+      player.JailTurns = 0;
+      player.Pos = kJailCell;
+      PlaceToken(CurPlayer, false, false, false);
+      break;
+    case SpaceKind::LuxuryTax:
+      TurnState = 10;
+      PayLuxuryTax(CurPlayer);
+      return;
+    case SpaceKind::Go:
+    case SpaceKind::JailCorner:
+    case SpaceKind::JailCell:
+      break;
+  }
+  EndTurn(RolledDoubles);
+}
+
+void modDeedhold::LandOnProperty(Integer pos, Integer player) {
+  const Integer prop = FindPropertyAt(Props, pos);
+  const Integer owner = prop == 0 ? player : Props(prop).Owner;
+  if (owner == player) {
+    EndTurn(RolledDoubles);
+  } else if (owner != 0) {
+    PayRent(player, prop);
+  } else if (Players(player).Cash > Props(prop).Price) {
+    OfferProperty(prop, player);
+  } else {
+    EndTurn(RolledDoubles);
+  }
+}
+
+int modDeedhold::CountOwnedInGroup(Integer player, Long group) const {
+  int count = 0;
+  for (Integer member : GroupMembers(Props, group)) {
+    if (Props(member).Owner == player) ++count;
+  }
+  return count;
+}
+
+Long modDeedhold::RentFor(Integer prop) const {
+  const PropertyRec& property = Props(prop);
+  const Integer owner = property.Owner;
+  if (property.Group == kUtilities) {
+    return static_cast<Long>(property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kUtilities))]) * DiceTotal;
+  }
+  if (property.Group == kRailroads) {
+    return property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kRailroads))];
+  }
+  for (const OwnedRec& entry : Players(owner).Owned) {
+    if (entry.PropNum == prop) return property.Rent[static_cast<std::size_t>(entry.Houses)];
+  }
+  return 0;
+}
+
+void modDeedhold::PayRent(Integer payer, Integer prop) {
+  const PropertyRec& property = Props(prop);
+  const Integer owner = property.Owner;
+  const Long rent = RentFor(prop);
+  const std::string post = Players(payer).Name + " pays $" + std::to_string(rent) + " rent to " +
+                           Players(owner).Name + " on " + property.Name;
+  if (Players(payer).Cash < rent) {
+    TurnState = 0;
+    DoFindMoney("rent on " + property.Name, rent, payer, post, owner, -1);
+    return;
+  }
+  Transfer(payer, owner, rent);
+  AddMarquee(post);
+  EndTurn(RolledDoubles);
+}
+
+void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice("Chest for #" + std::to_string(player)); }
+
+void modDeedhold::ChanceNotice(Integer, Integer player) { table_.ShowNotice("Chance for #" + std::to_string(player)); }
+
+void modDeedhold::LandOnIncomeTax(Integer) {
+  TurnState = 8;
+  PayIncomeTax(table_.AskIncomeTax());
+}
+
+void modDeedhold::CollectFreeParking(Integer player) {
+  PlayerRec& p = Players(player);
+  const Integer pot = FreeParkingCash;
+  const auto cash = CheckedAdd<Long>(p.Cash, pot);
+  if (!cash) {
+    AddMarquee(p.Name + " cannot hold more than $2147483647; the free parking cash stays in the pot.");
+    return;
+  }
+  p.Cash = *cash;
+  FreeParkingCash = 0;
+  AddMarquee(p.Name + " gets free parking cash of $" + std::to_string(pot) + ".");
+}
+
+void modDeedhold::PayLuxuryTax(Integer player) {
+  const std::string post = Players(player).Name + " pays $75 Luxury Tax.";
+  if (Players(player).Cash < kLuxuryTax) {
+    TurnState = 0;
+    DoFindMoney("the Luxury Tax", kLuxuryTax, player, post, kToBank, -1);
+    return;
+  }
+  Transfer(player, kToPot, kLuxuryTax);
+  AddMarquee(post);
+  EndTurn(RolledDoubles);
+}
+
+bool modDeedhold::OwnsGroup(Integer player, Long group) const {
+  int count = 0;
+  for (const OwnedRec& entry : Players(player).Owned) {
+    if (Props(entry.PropNum).Group == group) ++count;
+  }
+  return count >= GroupSizeForDeedhold(group);
+}
+
+}  // namespace deedhold

@@ -1,0 +1,77 @@
+// Every movement of money and property goes through here, so the bank ledger, the pot
+// and the players' cash always add up.
+#include <string>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+bool modDeedhold::CreditPlayer(Integer player, Long amount) {
+  PlayerRec& p = Players(player);
+  const auto cash = CheckedAdd<Long>(p.Cash, amount);
+  if (!cash) {
+    // The cash field cannot hold more: the money stays with the bank instead of wrapping.
+    AddMarquee(p.Name + " cannot hold more than $2147483647; $" + std::to_string(amount) + " stays with the bank.");
+    return false;
+  }
+  p.Cash = *cash;
+  BankLedger -= amount;
+  return true;
+}
+
+void modDeedhold::DebitPlayer(Integer player, Long amount) {
+  PlayerRec& p = Players(player);
+  // Callers check the cash first; a debit never takes cash below zero.
+  p.Cash -= amount;
+  BankLedger += amount;
+}
+
+void modDeedhold::PayToPot(Long amount) {
+  if (!OptFreeParkingMoney) return;  // the money stays with the bank
+  const auto pot = CheckedAdd<Integer>(FreeParkingCash, amount);
+  if (!pot) {
+    AddMarquee("The free parking pot cannot hold more than $32767; $" + std::to_string(amount) +
+               " goes to the bank.");
+    return;
+  }
+  FreeParkingCash = *pot;
+  BankLedger -= amount;
+}
+
+void modDeedhold::Transfer(Integer payer, Integer to, Long amount) {
+  DebitPlayer(payer, amount);
+  if (to == kToPot) {
+    PayToPot(amount);
+  } else if (to != kToBank) {
+    CreditPlayer(to, amount);
+  }
+}
+
+void modDeedhold::GiveProperty(Integer player, Integer prop) {
+  PlayerRec& p = Players(player);
+  p.Owned.push_back(OwnedRec{Props(prop).Name, 0, prop, false});
+  p.NumOwned = static_cast<Integer>(p.Owned.size());
+  Props(prop).Owner = player;
+}
+
+bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
+  PlayerRec& p = Players(player);
+  if (!p.Owned.contains(ownedIndex) || p.Owned(ownedIndex).Mortgaged) return false;
+  OwnedRec& entry = p.Owned(ownedIndex);
+  if (!CreditPlayer(player, MortgageValue(Props(entry.PropNum)))) return false;
+  entry.Mortgaged = true;
+  return true;
+}
+
+bool modDeedhold::Redeem(Integer player, Integer ownedIndex) {
+  PlayerRec& p = Players(player);
+  if (!p.Owned.contains(ownedIndex) || !p.Owned(ownedIndex).Mortgaged) return false;
+  OwnedRec& entry = p.Owned(ownedIndex);
+  const Integer price = RedemptionPrice(Props(entry.PropNum));
+  if (price > p.Cash) return false;
+  DebitPlayer(player, price);
+  entry.Mortgaged = false;
+  return true;
+}
+
+}  // namespace deedhold

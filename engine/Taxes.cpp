@@ -1,0 +1,57 @@
+// Income tax and the jail fee.
+#include <string>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+std::int64_t modDeedhold::TotalWorth(Integer player) const {
+  const PlayerRec& p = Players(player);
+  std::int64_t worth = p.Cash;
+  for (const OwnedRec& entry : p.Owned) {
+    const PropertyRec& property = Props(entry.PropNum);
+    worth += property.Price + static_cast<std::int64_t>(entry.Houses) * property.HouseCost;
+  }
+  return worth;
+}
+
+std::int64_t modDeedhold::IncomeTaxPercent(Integer player) const {
+  const std::int64_t worth = TotalWorth(player);
+  std::int64_t tax = worth / 10;
+  const std::int64_t rest = worth % 10;
+  if (rest > 5 || (rest == 5 && tax % 2 == 1)) ++tax;  // halves go to the even neighbour
+  return tax;
+}
+
+void modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
+  const Integer player = CurPlayer;
+  // Worth can pass any 16-bit limit late in a game; the tax is figured in wide arithmetic.
+  const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(player));
+  const std::string post = Players(player).Name + " pays $" + std::to_string(tax) + " Income Tax.";
+  if (Players(player).Cash < tax) {
+    TurnState = 0;
+    DoFindMoney("the Income Tax", tax, player, post, kToPot, -1);
+    return;
+  }
+  Transfer(player, kToPot, tax);
+  AddMarquee(post);
+  EndTurn(RolledDoubles);
+}
+
+void modDeedhold::PayJailFee() {
+  const Integer player = CurPlayer;
+  const std::string post = Players(player).Name + " pays $50 to get out of jail.";
+  // The player leaves jail at once, whether the fee is paid now or through the debt.
+  Players(player).Pos = kJailCorner;
+  PlaceToken(player, false, false, false);
+  if (Players(player).Cash < kJailFee) {
+    TurnState = 0;
+    // Settled before the player may roll: paying lets the turn go on instead of ending it.
+    OpenDebt(PendingDebt{"to get out of Jail.", kJailFee, player, post, kToBank, -1, true});
+    return;
+  }
+  Transfer(player, kToPot, kJailFee);
+  AddMarquee(post);
+}
+
+}  // namespace deedhold

@@ -1,0 +1,195 @@
+#include "engine/Texts.h"
+
+#include <algorithm>
+
+namespace deedhold::texts {
+
+namespace {
+
+std::string Num(long long value) { return std::to_string(value); }
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += kLineBreak;
+    text += lines[i];
+  }
+  return text;
+}
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// The message line counts characters, not bytes: a name may hold letters that take
+// several bytes in UTF-8, and a half letter must never scroll in.
+std::size_t CharLength(const std::string& text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  return std::min(length, text.size() - at);
+}
+
+}  // namespace
+
+std::string TurnCaption(const modDeedhold& game) {
+  if (game.Winner != 0) return game.Players(game.Winner).Name + " wins the game!";
+  if (game.CurPlayer == 0) return {};
+  return game.Players(game.CurPlayer).Name + "'s Turn...";
+}
+
+std::string PositionText(const modDeedhold& game, Integer player) {
+  const Integer pos = game.Players(player).Pos;
+  switch (KindOfSpace(pos)) {
+    case SpaceKind::Go: return "on Go";
+    case SpaceKind::Chest: return "on Tessary Chest";
+    case SpaceKind::IncomeTax: return "on Income Tax";
+    case SpaceKind::Chance: return "on Chance";
+    case SpaceKind::JailCorner: return "Just waiting";
+    case SpaceKind::FreeParking: return "on Free Parking ";
+    case SpaceKind::GoToJail: return "on Go to Jail";
+    case SpaceKind::LuxuryTax: return "on Luxury Tax";
+    case SpaceKind::JailCell: return "in Jail ";
+    case SpaceKind::Property: break;
+  }
+  return "on " + game.Props(FindPropertyAt(game.Props, pos)).Name;
+}
+
+std::string PotText(const modDeedhold& game) { return Dollars(game.FreeParkingCash); }
+
+std::string MarqueeStep(const std::string& line, std::string& queue) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < line.size(); at += CharLength(line, at)) starts.push_back(at);
+  const std::size_t keep = kMarqueeWidth - 1;
+  std::string next = starts.size() > keep ? line.substr(starts[starts.size() - keep]) : line;
+  if (queue.empty()) {
+    next += ' ';
+  } else {
+    const std::size_t length = CharLength(queue, 0);
+    next += queue.substr(0, length);
+    queue.erase(0, length);
+  }
+  return next;
+}
+
+std::string DeedText(const modDeedhold& game, Integer prop) {
+  const PropertyRec& p = game.Props(prop);
+  const auto R = [&](int n) { return Num(p.Rent[static_cast<std::size_t>(n)]); };
+  if (IsStreet(p)) {
+    return Join({"Rent: $" + R(0), "With 1 House: $" + R(1), "With 2 Houses: $" + R(2), "With 3 Houses: $" + R(3),
+                 "With 4 Houses: $" + R(4), "With HOTEL: $" + R(5), "Houses Cost $" + Num(p.HouseCost),
+                 "Hotels, $" + Num(p.HouseCost) + ". plus 4 houses"});
+  }
+  // The line whose count matches how many of the kind the current player owns is marked.
+  const int owned = game.CountOwnedInGroup(game.CurPlayer, p.Group);
+  const auto mark = [&](int line) { return std::string(line == owned ? "*" : ""); };
+  if (p.Group == kRailroads) {
+    return Join({mark(1) + "Rent: $" + R(1), mark(2) + "If 2 RR are owned: $" + R(2),
+                 mark(3) + "If 3 RR are owned: $" + R(3), mark(4) + "If 4 RR are owned: $" + R(4)});
+  }
+  return Join({mark(1) + "If one \"Utility\" is owned rent is " + R(1) + " times amount shown on dice.",
+               mark(2) + "If two \"Utilities\" are owned rent is " + R(2) + " times amount shown on dice."});
+}
+
+std::string MortgageCaption(const PropertyRec& prop) { return "Mortgage for $" + Num(MortgageValue(prop)); }
+
+std::string UnmortgageCaption(const PropertyRec& prop) { return "Unmortgage for $" + Num(RedemptionPrice(prop)); }
+
+std::string InventoryRow(const OwnedRec& entry) { return (entry.Mortgaged ? "*" : "") + entry.Name; }
+
+std::vector<Integer> ImprovableEntries(const modDeedhold& game, Integer player) {
+  std::vector<Integer> entries;
+  const PlayerRec& p = game.Players(player);
+  for (std::size_t j = 1; j <= p.Owned.size(); ++j) {
+    const PropertyRec& prop = game.Props(p.Owned(static_cast<long>(j)).PropNum);
+    if (IsStreet(prop) && game.OwnsGroup(player, prop.Group)) entries.push_back(static_cast<Integer>(j));
+  }
+  return entries;
+}
+
+std::string ImprovementRow(const OwnedRec& entry) {
+  std::string row = (entry.Mortgaged ? "*" : "") + entry.Name;
+  if (entry.Houses == 5) {
+    row += " - \u00A4";
+  } else if (entry.Houses > 0) {
+    row += " - " + std::string(static_cast<std::size_t>(entry.Houses), '*');
+  }
+  return row;
+}
+
+Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row) {
+  for (std::size_t j = 1; j <= player.Owned.size(); ++j) {
+    if (row.find(player.Owned(static_cast<long>(j)).Name) != std::string::npos) return static_cast<Integer>(j);
+  }
+  return 0;
+}
+
+BuildingButtons BuildingButtonsFor(Integer houses, Integer houseCost) {
+  const std::string cost = Num(houseCost);
+  BuildingButtons buttons;
+  buttons.BuyHouse = houses < 4 ? BuildingButton{"+1 House: -$" + cost, true} : BuildingButton{"+1 House: N/A", false};
+  buttons.SellHouse = houses >= 1 && houses <= 4 ? BuildingButton{"-1 House: +$" + cost, true}
+                                                 : BuildingButton{"-1 House: N/A", false};
+  buttons.ChangeHotel = {(houses == 5 ? "Sell Hotel: +$" : "Buy Hotel: -$") + cost, false};
+  return buttons;
+}
+
+std::string RentTable(const OwnedRec& entry, const PropertyRec& prop) {
+  const auto mark = [&](int level) { return std::string(level == entry.Houses ? ">" : ""); };
+  const auto R = [&](int n) { return Num(prop.Rent[static_cast<std::size_t>(n)]); };
+  return Join({"Rents on " + ReplaceAll(entry.Name, "Avenue", "Ave."),
+               mark(0) + "Rent: " + Num(2 * prop.Rent[0]) + " (2x)", mark(1) + "1h: " + R(1), mark(2) + "2h: " + R(2),
+               mark(3) + "3h: " + R(3), mark(4) + "4h: " + R(4), mark(5) + "Hotel: " + R(5)});
+}
+
+CardLabels CardLabelsFor(const PropertyRec& prop) {
+  const auto R = [&](int n) { return Num(prop.Rent[static_cast<std::size_t>(n)]); };
+  // Half the price exactly; every printed price is even, but an odd one keeps its half.
+  const std::string half = Num(prop.Price / 2) + (prop.Price % 2 != 0 ? ".5" : "");
+  CardLabels labels;
+  labels.RENT = "RENT $" + R(0) + ".";
+  labels.Rents = "$ " + R(1) + "." + kLineBreak + R(2) + "." + kLineBreak + R(3) + "." + kLineBreak + R(4) + "." +
+                 kLineBreak;
+  labels.Hotels = "With HOTEL $" + R(5) + ".";
+  labels.Building = Join({"Mortgage Value $" + half + ".", "Houses cost $" + Num(prop.HouseCost) + ". each",
+                          "Hotels, $" + Num(prop.HouseCost) + ". plus 4 houses"});
+  return labels;
+}
+
+std::string OfferCaption(const PropertyRec& prop) { return "Deedhold - Buy Property: " + prop.Name; }
+
+std::string OfferQuestion(const PropertyRec& prop) {
+  return "Would you like to purchase " + prop.Name + " for $" + Num(prop.Price) + "?";
+}
+
+std::string DeclineCaption(bool auctionOn) { return auctionOn ? "Auction" : "Don't Buy"; }
+
+std::string AuctionCaption(const PropertyRec& prop) { return "Deedhold - Auction Property: " + prop.Name; }
+
+std::string AuctionStatus(const modDeedhold& game, const Auction& auction) {
+  const std::string& name = game.Props(auction.Prop).Name;
+  if (auction.CurBid == 0) return "No bid on " + name + " going in...";
+  return "$" + Num(auction.CurBid) + " bid on " + name + " by " + game.Players(auction.HighBidder).Name + " going in...";
+}
+
+std::string NextBidText(const Auction& auction) { return "Next bid at $" + Num(auction.NextBid); }
+
+std::string BidderTooltip(const PlayerRec& player) { return player.Name + " has $" + Num(player.Cash) + " cash."; }
+
+std::string BidCaption(int index) { return "Bid &" + Num(index); }
+
+std::string RailroadListBlock(const modDeedhold& game) {
+  std::string block;
+  for (Integer prop : GroupMembers(game.Props, kRailroads)) {
+    std::string name = game.Props(prop).Name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+    block += name + kLineBreak + kLineBreak;
+  }
+  return block;
+}
+
+std::string Dollars(long long amount) { return "$" + Num(amount); }
+
+}  // namespace deedhold::texts

@@ -1,0 +1,139 @@
+// The turn: dice, doubles and jail, moving the token, passing play on.
+#include <array>
+
+#include "engine/Game.h"
+
+namespace deedhold {
+
+namespace {
+constexpr std::array<int, 5> kDiceAnimationPauses{20, 60, 100, 140, 180};
+constexpr int kMovePause = 200;
+}  // namespace
+
+void modDeedhold::ClickDice() {
+  if (TurnState != 1 || Winner != 0) return;
+  TurnState = 2;
+  RollAndMove();
+}
+
+void modDeedhold::RollAndMove() {
+  random_.Reseed();
+  table_.ShowDoublesStars(false);
+  if (OptDiceAnim) {
+    for (int pause : kDiceAnimationPauses) {
+      table_.ShowDieFace(1, RandomUpTo(random_, 6));
+      table_.ShowDieFace(2, RandomUpTo(random_, 6));
+      if (!table_.Pause(pause)) return;
+    }
+  }
+  const int die1 = RandomUpTo(random_, 6);
+  table_.ShowDieFace(1, die1);
+  const int die2 = RandomUpTo(random_, 6);
+  table_.ShowDieFace(2, die2);
+  DiceTotal = static_cast<Integer>(die1 + die2);
+  const bool doubles = die1 == die2;
+
+  PlayerRec& player = Players(CurPlayer);
+  bool hold = false;
+  if (player.Pos == kJailCell) {
+    if (doubles) {
+      DoublesCount = 1;
+      RolledDoubles = true;
+      player.Pos = kJailCorner;
+      AddMarquee(player.Name + " gets out of jail by rolling doubles.");
+    } else {
+      ++player.JailTurns;
+      hold = true;
+      if (player.JailTurns == 3) {
+        player.Pos = kJailCorner;
+        AddMarquee(player.Name + " gets out of jail after 3 turns.");
+      } else {
+        AddMarquee(player.Name + " still in jail.");
+      }
+    }
+  } else if (!doubles) {
+    RolledDoubles = false;
+    DoublesCount = 0;
+  } else if (!RolledDoubles) {
+    DoublesCount = 1;
+    RolledDoubles = true;
+    AddMarquee(player.Name + " rolls doubles.");
+  } else if (++DoublesCount == 3) {
+    player.Pos = kJailCell;
+    player.JailTurns = 0;
+    AddMarquee(player.Name + " gets sent to jail for 3 doubles in a row.");
+    DoublesCount = 0;
+    RolledDoubles = false;
+    hold = true;
+  } else {
+    RolledDoubles = true;
+    AddMarquee(player.Name + " rolls 2 doubles in a row.");
+  }
+
+  PlaceToken(CurPlayer, false, false, false);
+  table_.ShowDoublesStars(RolledDoubles);
+  if (hold) {
+    EndTurn(false);
+    return;
+  }
+  TurnState = 3;
+  if (!AdvanceToken()) return;
+  TurnState = 4;
+  ResolveLanding();
+}
+
+bool modDeedhold::AdvanceToken() {
+  for (int step = 0; step < DiceTotal; ++step) {
+    PlayerRec& player = Players(CurPlayer);
+    if (player.Pos >= kNumSpaces - 1) {
+      player.Pos = 0;
+      if (CreditPlayer(CurPlayer, kGoSalary)) {
+        AddMarquee(player.Name + " passed go, " + player.Name + " collects $200");
+      }
+    } else {
+      ++player.Pos;
+    }
+    PlaceToken(CurPlayer, false, false, false);
+    if (!table_.Pause(OptMoveAnim ? kMovePause : 0)) return false;
+  }
+  return true;
+}
+
+void modDeedhold::PlaceToken(Integer player, bool allPlayers, bool measureOffsets, bool loadIcons) {
+  if (!allPlayers) {
+    const PlayerRec& p = Players(player);
+    table_.MoveToken(player, p.Pos, p.TokenDX, p.TokenDY);
+    return;
+  }
+  for (Integer i = 1; i <= kMaxPlayers; ++i) {
+    if (i > NumPlayers) {
+      table_.SetUpToken(i, false);
+      continue;
+    }
+    if (measureOffsets) {
+      const TokenOffset offset = table_.MeasureTokenOffset(i);
+      Players(i).TokenDX = offset.dx;
+      Players(i).TokenDY = offset.dy;
+    }
+    if (loadIcons) table_.SetUpToken(i, true);
+    PlaceToken(i, false, false, false);
+  }
+}
+
+int modDeedhold::SlotOf(Integer player) const {
+  for (std::size_t slot = 1; slot <= TurnOrder.size(); ++slot) {
+    if (TurnOrder(static_cast<long>(slot)) == player) return static_cast<int>(slot);
+  }
+  return 0;
+}
+
+void modDeedhold::EndTurn(bool stay) {
+  if (Winner != 0) return;
+  // Bankruptcy shrinks the turn order, so the search runs over the slots that remain.
+  int slot = SlotOf(CurPlayer);
+  if (slot == 0) slot = 1;  // never expected: the current player always holds a slot
+  if (!stay) slot = slot >= static_cast<int>(TurnOrder.size()) ? 1 : slot + 1;
+  ShowTurn(static_cast<Integer>(slot));
+}
+
+}  // namespace deedhold
