@@ -22,7 +22,7 @@ constexpr int kBarWidth = 480;
 // The bid buttons stand in a row just under the bars' baseline, each bar centred over its button.
 constexpr int kBidLeft = 120;
 constexpr int kBidPitch = 1065;
-constexpr int kBidWidth = 975;
+constexpr int kBidWidth = 960;
 constexpr int kBidTop = 7350;
 constexpr int kBidHeight = 405;
 constexpr int kCountGap = 50;
@@ -156,9 +156,7 @@ void frmAuction::PressPause() {
 }
 
 void frmAuction::BidFor(int player) {
-  if (auction().Bid(static_cast<Integer>(player)) == BidOutcome::TooHigh) {
-    game_.AddMarquee(texts::BidLimitText(auction()));
-  }
+  game_.AuctionBid(static_cast<Integer>(player));
   Refresh();
 }
 

@@ -67,6 +67,7 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
 
   lblCaption_->move(Px(kMargin), Px(135));
+  lblCaption_->adjustSize();
 
   auto* line = new QFrame(this);
   line->setObjectName(QStringLiteral("Line1"));
