@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace deedhold {
+class modDeedhold;
+}
+
+namespace deedhold::ui {
+
+// The "Improvements" page: the current player's streets of complete colour groups, what a
+// house or the hotel would cost on the selected one, and its rent at every building level.
+// A preview only: the building buttons have no action.
+class ImprovementsPage : public QObject {
+ public:
+  // Puts the page's controls on `page`, all hidden until the first refresh.
+  ImprovementsPage(modDeedhold& game, QWidget* page);
+
+  // Rebuilds the list for the current player and previews its first row.
+  void Refresh();
+
+ private:
+  void Preview();
+  void ShowPreviewControls(bool shown);
+
+  modDeedhold& game_;
+  QListWidget* lstImpProps_;
+  QPushButton* cmdBuyHouse_;
+  QPushButton* cmdSellHouse_;
+  QPushButton* cmdChangeHotel_;
+  QLabel* lblNoProp_;
+  QLabel* lblNoDhld_;
+  QLabel* lblEffects_;
+};
+
+}  // namespace deedhold::ui
