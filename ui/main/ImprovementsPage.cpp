@@ -8,7 +8,7 @@
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
-#include "ui/main/PageControls.h"
+#include "ui/main/PagePlacer.h"
 #include "ui/main/ShownText.h"
 
 namespace deedhold::ui {
@@ -22,20 +22,20 @@ void SetButton(QPushButton* button, const texts::BuildingButton& state) {
 
 }  // namespace
 
-ImprovementsPage::ImprovementsPage(modDeedhold& game, QWidget* page)
-    : QObject(page),
-      game_(game),
-      lstImpProps_(PlaceList(page, "lstImpProps", TwipsRect(195, 780, 2070, 5520))),
-      cmdBuyHouse_(PlaceButton(page, "cmdBuyHouse", TwipsRect(2355, 900, 2025, 285))),
-      cmdSellHouse_(PlaceButton(page, "cmdSellHouse", TwipsRect(2355, 1230, 2025, 285))),
-      cmdChangeHotel_(PlaceButton(page, "cmdChangeHotel", TwipsRect(2355, 1800, 2025, 270))),
-      lblNoProp_(PlaceLabel(page, "lblNoProp", TwipsRect(2370, 2400, 2040, 405))),
-      lblNoDhld_(PlaceLabel(page, "lblNoDhld", TwipsRect(2355, 2820, 2040, 825))),
-      lblEffects_(PlaceLabel(page, "lblEffects", TwipsRect(2385, 4140, 1950, 2055))) {
+ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
+    : QObject(page), game_(game) {
+  auto* placer = new PagePlacer(tabs, page);
+  lstImpProps_ = placer->List("lstImpProps", TwipsRect(195, 780, 2070, 5520));
+  cmdBuyHouse_ = placer->Button("cmdBuyHouse", TwipsRect(2355, 900, 2025, 285));
+  cmdSellHouse_ = placer->Button("cmdSellHouse", TwipsRect(2355, 1230, 2025, 285));
+  cmdChangeHotel_ = placer->Button("cmdChangeHotel", TwipsRect(2355, 1800, 2025, 270));
+  lblNoProp_ = placer->Label("lblNoProp", TwipsRect(2370, 2400, 2040, 405));
+  lblNoDhld_ = placer->Label("lblNoDhld", TwipsRect(2355, 2820, 2040, 825));
+  lblEffects_ = placer->Label("lblEffects", TwipsRect(2385, 4140, 1950, 2055));
   lblNoProp_->setText(QStringLiteral("You have no properties to improve on"));
   lblNoDhld_->setText(QStringLiteral(
       "You must have a deedhold of a colored group, in order to improve on the properties in that group"));
-  for (QLabel* label : {lblNoProp_, lblNoDhld_}) label->setWordWrap(true);
+  for (QLabel* label : {lblNoProp_, lblNoDhld_, lblEffects_}) label->setWordWrap(true);
   lblEffects_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   connect(lstImpProps_, &QListWidget::currentRowChanged, this, &ImprovementsPage::Preview);

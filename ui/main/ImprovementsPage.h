@@ -5,6 +5,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace deedhold {
@@ -18,8 +19,9 @@ namespace deedhold::ui {
 // A preview only: the building buttons have no action.
 class ImprovementsPage : public QObject {
  public:
-  // Puts the page's controls on `page`, all hidden until the first refresh.
-  ImprovementsPage(modDeedhold& game, QWidget* page);
+  // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
+  // first refresh.
+  ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
   // Rebuilds the list for the current player and previews its first row.
   void Refresh();
@@ -29,13 +31,13 @@ class ImprovementsPage : public QObject {
   void ShowPreviewControls(bool shown);
 
   modDeedhold& game_;
-  QListWidget* lstImpProps_;
-  QPushButton* cmdBuyHouse_;
-  QPushButton* cmdSellHouse_;
-  QPushButton* cmdChangeHotel_;
-  QLabel* lblNoProp_;
-  QLabel* lblNoDhld_;
-  QLabel* lblEffects_;
+  QListWidget* lstImpProps_ = nullptr;
+  QPushButton* cmdBuyHouse_ = nullptr;
+  QPushButton* cmdSellHouse_ = nullptr;
+  QPushButton* cmdChangeHotel_ = nullptr;
+  QLabel* lblNoProp_ = nullptr;
+  QLabel* lblNoDhld_ = nullptr;
+  QLabel* lblEffects_ = nullptr;
 };
 
 }  // namespace deedhold::ui

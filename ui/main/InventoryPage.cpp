@@ -12,7 +12,7 @@
 #include "engine/Texts.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
-#include "ui/main/PageControls.h"
+#include "ui/main/PagePlacer.h"
 #include "ui/main/ShownText.h"
 
 namespace deedhold::ui {
@@ -29,18 +29,19 @@ QString MoneyText(Long cash) {
 }  // namespace
 
 InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
-    : QObject(page),
-      game_(game),
-      tabs_(tabs),
-      page_(page),
-      lblMoney_(PlaceLabel(page, "lblMoney", TwipsRect(1050, 810, 615, 240))),
-      lblProp_(PlaceLabel(page, "lblProp", TwipsRect(3023, 810, 495, 195))),
-      lstProps_(PlaceList(page, "lstProps", TwipsRect(195, 1170, 1935, 4935))),
-      imgProp_(PlaceLabel(page, "imgProp", TwipsRect(2453, 1170, 1635, 1680))),
-      txtPropVals_(PlaceTextBox(page, "txtPropVals", TwipsRect(2295, 3150, 1950, 1905))),
-      cmdMortgage_(PlaceButton(page, "cmdMortgage", TwipsRect(2565, 5580, 1725, 510))),
-      cmdUnMortgage_(PlaceButton(page, "cmdUnMortgage", TwipsRect(2408, 5580, 1725, 510))),
-      defaultButton_(cmdMortgage_) {
+    : QObject(page), game_(game), tabs_(tabs), page_(page) {
+  auto* placer = new PagePlacer(tabs, page);
+  // The cash and the name size themselves to their text: the cash grows rightwards from
+  // its place, the name about the centre of the card below it.
+  lblMoney_ = placer->Label("lblMoney", TwipsRect(1050, 810, 1080, 240));
+  lblProp_ = placer->Label("lblProp", TwipsRect(2160, 810, 2220, 195));
+  lstProps_ = placer->List("lstProps", TwipsRect(195, 1170, 1935, 4935));
+  imgProp_ = placer->Label("imgProp", TwipsRect(2453, 1170, 1635, 1680));
+  txtPropVals_ = placer->TextBox("txtPropVals", TwipsRect(2295, 3150, 1950, 1905));
+  cmdMortgage_ = placer->Button("cmdMortgage", TwipsRect(2565, 5580, 1725, 510));
+  cmdUnMortgage_ = placer->Button("cmdUnMortgage", TwipsRect(2408, 5580, 1725, 510));
+  defaultButton_ = cmdMortgage_;
+  lblProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   imgProp_->setAlignment(Qt::AlignCenter);
   MakeDefault(cmdMortgage_);
 

@@ -45,14 +45,14 @@ class InventoryPage : public QObject {
   modDeedhold& game_;
   QTabWidget* tabs_;
   QWidget* page_;
-  QLabel* lblMoney_;
-  QLabel* lblProp_;
-  QListWidget* lstProps_;
-  QLabel* imgProp_;
-  QPlainTextEdit* txtPropVals_;
-  QPushButton* cmdMortgage_;
-  QPushButton* cmdUnMortgage_;
-  QPushButton* defaultButton_;
+  QLabel* lblMoney_ = nullptr;
+  QLabel* lblProp_ = nullptr;
+  QListWidget* lstProps_ = nullptr;
+  QLabel* imgProp_ = nullptr;
+  QPlainTextEdit* txtPropVals_ = nullptr;
+  QPushButton* cmdMortgage_ = nullptr;
+  QPushButton* cmdUnMortgage_ = nullptr;
+  QPushButton* defaultButton_ = nullptr;
   // Card pictures already reported missing, so the message line names each only once.
   QSet<QString> reportedCards_;
 };

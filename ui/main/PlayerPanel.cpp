@@ -20,7 +20,7 @@ PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
       game_(game),
       tabs_(tabs),
       inventory_(new InventoryPage(game, tabs, tabs->widget(kInventoryTab))),
-      improvements_(new ImprovementsPage(game, tabs->widget(kImprovementsTab))) {
+      improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))) {
   connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
 
   // The main window has no default button of its own, so Enter anywhere in it (and in no
