@@ -180,6 +180,12 @@ std::string BidderTooltip(const PlayerRec& player) { return player.Name + " has 
 
 std::string BidCaption(int index) { return "Bid &" + Num(index); }
 
+std::string DefaultPlayerName(int slot) { return "Player " + Num(slot); }
+
+std::string PlayerFrameCaption(int slot, const std::string& name) { return "#" + Num(slot) + " (" + name + ")"; }
+
+std::string WindowCaption(const std::string& subject) { return "Deedhold - " + subject; }
+
 std::string RailroadListBlock(const modDeedhold& game) {
   std::string block;
   for (Integer prop : GroupMembers(game.Props, kRailroads)) {

@@ -61,6 +61,12 @@ std::string NextBidText(const Auction& auction);     // "Next bid at $20"
 std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
 
+// ---- New-game dialog ----
+std::string DefaultPlayerName(int slot);                           // "Player 3"
+std::string PlayerFrameCaption(int slot, const std::string& name);  // "#3 (Player 3)"
+// A window caption: "Deedhold - " and what the window is for ("New Game").
+std::string WindowCaption(const std::string& subject);
+
 // ---- Property list window ----
 // The railroads' names in capitals, each followed by two line breaks.
 std::string RailroadListBlock(const modDeedhold& game);

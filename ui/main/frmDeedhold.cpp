@@ -1,0 +1,384 @@
+#include "ui/main/frmDeedhold.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "engine/Texts.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/PlainText.h"
+#include "ui/common/Twips.h"
+#include "ui/dialogs/TurnDialogs.h"
+#include "ui/main/ClickablePicture.h"
+#include "ui/main/MainLayout.h"
+#include "ui/main/PlayerPanel.h"
+#include "ui/setup/frmNewGame.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+constexpr int kMarqueeTickMs = 100;
+constexpr int kOptionsTab = 3;
+constexpr double kTabCaptionPoints = 8.25;
+constexpr int kTabCaptionMargin = 10;
+
+struct OptionBox {
+  const char* name;
+  const char* caption;
+  int left, top, width;  // twips on the "Game Options" page; every box is 300 high
+  bool modDeedhold::*flag;  // null: the box changes nothing (the game makes no sound)
+};
+
+constexpr std::array<OptionBox, 7> kOptionBoxes{{
+    {"chkDAni", "Dice Animation", 150, 705, 1590, &modDeedhold::OptDiceAnim},
+    {"chkDSounds", "Dice Sounds", 150, 1092, 1590, nullptr},
+    {"chkMAni", "Move Animation", 150, 1479, 1590, &modDeedhold::OptMoveAnim},
+    {"chkMsounds", "Move Sounds", 150, 1866, 1590, nullptr},
+    {"chkFreeParkingMoney", "Free Parking Money", 150, 2253, 1995, &modDeedhold::OptFreeParkingMoney},
+    {"chkAuction", "Auction", 150, 2640, 915, &modDeedhold::OptAuction},
+    {"chkShowMarquee", "Marquee", 135, 3030, 1995, &modDeedhold::OptShowMarquee},
+}};
+
+// Tabs with narrower margins round their captions.
+class NarrowTabs final : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_TabBarTabHSpace ? kTabCaptionMargin : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+template <class Widget>
+Widget* Place(QWidget* parent, const QString& name, const QRect& geometry) {
+  auto* widget = new Widget(parent);
+  widget->setObjectName(name);
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QLabel* PlacePicture(QWidget* parent, const QString& name, const QRect& geometry, const QPixmap& picture) {
+  auto* label = Place<QLabel>(parent, name, geometry);
+  label->setScaledContents(true);
+  label->setPixmap(picture);
+  return label;
+}
+
+QLabel* PlaceText(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+  auto* label = Place<QLabel>(parent, name, geometry);
+  label->setTextFormat(Qt::PlainText);  // names are shown as typed
+  label->setText(text);
+  return label;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+// The tabs sit on the black turn panel but keep the desktop's usual look.
+void KeepDesktopColours(QWidget* widget) {
+  const QPalette desktop = QApplication::palette();
+  SetColour(widget, QPalette::Window, desktop.color(QPalette::Window));
+  SetColour(widget, QPalette::WindowText, desktop.color(QPalette::WindowText));
+}
+
+QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+frmDeedhold::frmDeedhold(RandomSource* random)
+    : game_(*this, random != nullptr ? *random : clockRandom_),
+      marqueeLine_(static_cast<std::size_t>(texts::kMarqueeWidth), ' ') {
+  game_.InitBoard();
+  setObjectName(QStringLiteral("frmDeedhold"));
+  setWindowTitle(QStringLiteral("Deedhold"));
+
+  auto* client = new QWidget(this);
+  client->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
+  client->setAutoFillBackground(true);
+  SetColour(client, QPalette::Window, Qt::black);
+  setCentralWidget(client);
+  BuildBoard(client);
+  BuildMessageLine(client);
+  BuildTurnPanel(client);
+  BuildMenu();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  panel_ = new PlayerPanel(game_, tabTurnOptions_);
+  dialogs_ = new TurnDialogs(game_, this);
+}
+
+frmDeedhold::~frmDeedhold() {
+  // The panel and the dialogs read the game while they are torn down, so they go while it
+  // still exists rather than after it, with the rest of the window.
+  closing_ = true;
+  Timer1_->stop();
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) delete child;
+  }
+  tabTurnOptions_->blockSignals(true);
+  delete takeCentralWidget();
+}
+
+bool frmDeedhold::Start() {
+  show();
+  frmNewGame dialog(game_, this);
+  return dialog.exec() != frmNewGame::kExitProgram;
+}
+
+void frmDeedhold::BuildBoard(QWidget* client) {
+  PlacePicture(client, QStringLiteral("imgBoard"), TwipsRect(225, 45, 9765, 9765),
+               BuiltInPicture(QStringLiteral("board.png")));
+  for (std::size_t space = 0; space < shpPos_.size(); ++space) {
+    const layout::TwipsPoint at = layout::kSpaceMarkers[space];
+    shpPos_[space] = Place<QWidget>(client, Indexed("shpPos", static_cast<int>(space)),
+                                    TwipsRect(at.left, at.top, layout::kMarkerWidth, layout::kMarkerHeight));
+    shpPos_[space]->hide();
+  }
+  Place<QWidget>(client, QStringLiteral("shpContain"),
+                 TwipsRect(layout::kTokenBox.left, layout::kTokenBox.top, layout::kMarkerWidth, layout::kMarkerHeight))
+      ->hide();
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    const layout::TwipsPoint at = layout::kTokenStarts[static_cast<std::size_t>(player - 1)];
+    imgPlayer_(player) = PlacePicture(client, Indexed("imgPlayer", player),
+                                      TwipsRect(at.left, at.top, layout::kTokenSize, layout::kTokenSize),
+                                      BuiltInPicture(QStringLiteral("token%1.png").arg(player)));
+    imgPlayer_(player)->hide();
+  }
+  lblFreeParkCash_ = PlaceText(client, QStringLiteral("lblFreeParkCash"), TwipsRect(360, 1050, 750, 195),
+                               QStringLiteral("$500"));
+  QFont bold(QStringLiteral("Sans Serif"));
+  bold.setStyleHint(QFont::SansSerif);
+  bold.setPointSizeF(8.25);
+  bold.setBold(true);
+  lblFreeParkCash_->setFont(bold);
+}
+
+void frmDeedhold::BuildMessageLine(QWidget* client) {
+  lblMarquee_ = PlaceText(client, QStringLiteral("lblMarquee"), TwipsRect(225, 9900, 9795, 255),
+                          FromEngine(marqueeLine_));
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(9.75);
+  lblMarquee_->setFont(fixed);
+  SetColour(lblMarquee_, QPalette::WindowText, Qt::white);
+
+  Timer1_ = new QTimer(this);
+  Timer1_->setObjectName(QStringLiteral("Timer1"));
+  Timer1_->setInterval(kMarqueeTickMs);
+  connect(Timer1_, &QTimer::timeout, this, &frmDeedhold::StepMarquee);
+  Timer1_->start();
+}
+
+void frmDeedhold::BuildTurnPanel(QWidget* client) {
+  fraTurnOptions_ = Place<QGroupBox>(client, QStringLiteral("fraTurnOptions"), TwipsRect(10215, 195, 4905, 8730));
+  fraTurnOptions_->setTitle(QStringLiteral("Player 1's Turn"));
+  SetColour(fraTurnOptions_, QPalette::WindowText, Qt::white);
+
+  imgPlayerIcon_ = PlacePicture(fraTurnOptions_, QStringLiteral("imgPlayerIcon"), TwipsRect(270, 225, 240, 240),
+                                BuiltInPicture(QStringLiteral("token1.png")));
+  lblPosition_ = PlaceText(fraTurnOptions_, QStringLiteral("lblPosition"), TwipsRect(810, 255, 435, 195), {});
+  ShowPosition(QStringLiteral("on Go"));
+  BuildDice(fraTurnOptions_);
+
+  tabTurnOptions_ = Place<QTabWidget>(fraTurnOptions_, QStringLiteral("tabTurnOptions"),
+                                      TwipsRect(135, 1965, 4650, 6630));
+  KeepDesktopColours(tabTurnOptions_);
+  // The four captions share the panel's width; should a large desktop font still not fit,
+  // they are shortened rather than scrolled out of sight.
+  QFont small = tabTurnOptions_->tabBar()->font();
+  small.setPointSizeF(kTabCaptionPoints);
+  tabTurnOptions_->tabBar()->setFont(small);
+  auto* narrowTabs = new NarrowTabs;
+  narrowTabs->setParent(this);  // outlives the tab bar, which does not own its style
+  tabTurnOptions_->tabBar()->setStyle(narrowTabs);
+  tabTurnOptions_->setUsesScrollButtons(false);
+  tabTurnOptions_->setElideMode(Qt::ElideRight);
+  for (const char* caption : {"Inventory", "Improvements", "Trade", "Game Options"}) {
+    tabTurnOptions_->addTab(new QWidget, QString::fromLatin1(caption));
+  }
+  BuildOptions(tabTurnOptions_->widget(kOptionsTab));
+}
+
+void frmDeedhold::BuildDice(QWidget* turnPanel) {
+  for (int face = 1; face <= 6; ++face) {
+    imgDice_(face) = PlacePicture(turnPanel, Indexed("imgDice", face), TwipsRect(165 + 495 * (face - 1), 1395, 495, 495),
+                                  BuiltInPicture(QStringLiteral("die%1.png").arg(face)));
+    imgDice_(face)->hide();
+  }
+
+  auto* fraDice = Place<QGroupBox>(turnPanel, QStringLiteral("fraDice"), TwipsRect(810, 600, 3060, 1005));
+  fraDice->setTitle(QStringLiteral("Click Dice To Roll And Move"));
+  const std::array<int, 2> dieLefts{1725, 765};  // die 1 stands right of die 2
+  for (int die = 1; die <= 2; ++die) {
+    picDice_(die) = Place<ClickablePicture>(fraDice, Indexed("picDice", die),
+                                            TwipsRect(dieLefts[static_cast<std::size_t>(die - 1)], 300, 495, 495));
+    picDice_(die)->setScaledContents(true);
+    picDice_(die)->setPixmap(imgDice_(die)->pixmap());
+    connect(picDice_(die), &ClickablePicture::clicked, this, [this] { game_.ClickDice(); });
+  }
+  const std::array<int, 2> starLefts{90, 2340};
+  for (std::size_t star = 0; star < imgStar_.size(); ++star) {
+    imgStar_[star] = PlacePicture(fraDice, Indexed("imgStar", static_cast<int>(star)),
+                                  TwipsRect(starLefts[star], 247, 600, 600), BuiltInPicture(QStringLiteral("star.png")));
+    imgStar_[star]->hide();
+  }
+}
+
+void frmDeedhold::BuildOptions(QWidget* page) {
+  for (const OptionBox& option : kOptionBoxes) {
+    auto* box = Place<QCheckBox>(page, QString::fromLatin1(option.name),
+                                 TwipsRect(option.left, option.top, option.width, 300));
+    box->setText(QString::fromLatin1(option.caption));
+    box->setChecked(option.flag != nullptr && game_.*option.flag);
+    connect(box, &QCheckBox::toggled, this, [this, flag = option.flag](bool on) { ApplyOption(flag, on); });
+  }
+}
+
+void frmDeedhold::ApplyOption(bool modDeedhold::*flag, bool on) {
+  if (flag != nullptr) game_.*flag = on;
+  if (flag == &modDeedhold::OptFreeParkingMoney) {
+    lblFreeParkCash_->hide();  // shown again, if still on, when the next turn begins
+  } else if (flag == &modDeedhold::OptShowMarquee) {
+    lblMarquee_->setVisible(on);
+  }
+}
+
+void frmDeedhold::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  // Neither item does anything: one game is played per run.
+  file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("mnuNewGame"));
+  file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+  file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("mnuExit"));
+}
+
+void frmDeedhold::UpdateTabs() { panel_->UpdateTabs(); }
+
+void frmDeedhold::StepMarquee() {
+  marqueeLine_ = texts::MarqueeStep(marqueeLine_, game_.MarqueeText);
+  lblMarquee_->setText(FromEngine(marqueeLine_));
+}
+
+void frmDeedhold::ShowDieFace(int die, int face) { picDice_(die)->setPixmap(imgDice_(face)->pixmap()); }
+
+void frmDeedhold::ShowDoublesStars(bool shown) {
+  for (QLabel* star : imgStar_) star->setVisible(shown);
+}
+
+TokenOffset frmDeedhold::MeasureTokenOffset(Integer player) {
+  const layout::TwipsPoint start = layout::kTokenStarts.at(static_cast<std::size_t>(player - 1));
+  return {static_cast<Integer>(start.left - layout::kTokenBox.left),
+          static_cast<Integer>(start.top - layout::kTokenBox.top)};
+}
+
+void frmDeedhold::SetUpToken(Integer player, bool shown) {
+  QLabel* token = imgPlayer_(player);
+  token->setVisible(shown);
+  if (!shown) return;
+  token->setPixmap(TokenPicture(player));
+  token->setToolTip(PlainToolTip(FromEngine(game_.Players(player).Name)));
+}
+
+QPixmap frmDeedhold::TokenPicture(Integer player) {
+  const PlayerRec& record = game_.Players(player);
+  if (record.IconNum != kCustomIcon) return BuiltInTokenPicture(player, record.IconNum);
+  const LoadedPicture own = LoadPicture(FromEngine(record.IconFile));
+  if (own.ok()) return own.Pixmap;
+  // A player's own picture that cannot be read gives way to the built-in one of the same number.
+  game_.AddMarquee(own.Error.toStdString());
+  return BuiltInTokenPicture(player, player);
+}
+
+QPixmap frmDeedhold::BuiltInTokenPicture(Integer player, Long iconNum) {
+  const LoadedPicture file = LoadProgramPicture(FromEngine(TokenFileName(iconNum)));
+  if (file.ok()) return file.Pixmap;
+  game_.AddMarquee(file.Error.toStdString());
+  return BuiltInPicture(QStringLiteral("token%1.png").arg(player));
+}
+
+void frmDeedhold::MoveToken(Integer player, Integer space, Integer dx, Integer dy) {
+  const QWidget* marker = shpPos_.at(static_cast<std::size_t>(space));
+  imgPlayer_(player)->move(marker->pos() + QPoint(Px(dx), Px(dy)));
+}
+
+void frmDeedhold::ShowPosition(const QString& text) {
+  lblPosition_->setText(text);
+  // The label grows and shrinks with its text, as long place names need.
+  lblPosition_->resize(lblPosition_->sizeHint().width(), lblPosition_->height());
+}
+
+bool frmDeedhold::Pause(int milliseconds) {
+  if (closing_) return false;
+  if (milliseconds <= 0) {
+    QCoreApplication::processEvents();
+    return !closing_;
+  }
+  // Timers keep firing and clicks keep arriving while the game waits; closing the window
+  // ends the wait at once.
+  QEventLoop wait;
+  QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+  connect(this, &frmDeedhold::Closing, &wait, &QEventLoop::quit);
+  wait.exec();
+  return !closing_;
+}
+
+void frmDeedhold::ShowTurnPanel() {
+  fraTurnOptions_->setTitle(NoAccessKeys(FromEngine(texts::TurnCaption(game_))));
+  fraTurnOptions_->show();
+  const Integer player = game_.CurPlayer;
+  if (game_.Players.contains(player)) {
+    imgPlayerIcon_->setPixmap(imgPlayer_(player)->pixmap());
+    ShowPosition(FromEngine(texts::PositionText(game_, player)));
+  }
+  lblFreeParkCash_->setText(FromEngine(texts::PotText(game_)));
+  lblFreeParkCash_->setVisible(game_.OptFreeParkingMoney);
+  UpdateTabs();
+}
+
+void frmDeedhold::ShowNotice(const std::string& text) {
+  if (closing_) return;
+  QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Deedhold"), FromEngine(text), QMessageBox::Ok, this);
+  notice.setTextFormat(Qt::PlainText);
+  notice.exec();
+}
+
+// While the window closes, no new window opens: the program is ending.
+void frmDeedhold::ShowOffer() {
+  if (!closing_) dialogs_->ShowOffer();
+}
+
+void frmDeedhold::RunAuction() {
+  if (!closing_) dialogs_->RunAuction();
+}
+
+IncomeTaxChoice frmDeedhold::AskIncomeTax() {
+  return closing_ ? IncomeTaxChoice::Flat : dialogs_->AskIncomeTax();
+}
+
+JailChoice frmDeedhold::AskJailChoice() { return closing_ ? JailChoice::TryDoubles : dialogs_->AskJailChoice(); }
+
+void frmDeedhold::ShowFindMoney() {
+  if (!closing_) dialogs_->ShowFindMoney();
+}
+
+void frmDeedhold::closeEvent(QCloseEvent* event) {
+  closing_ = true;
+  emit Closing();
+  QMainWindow::closeEvent(event);
+}
+
+}  // namespace deedhold::ui

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <string>
+
+#include "engine/Game.h"
+#include "engine/Random.h"
+
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QTimer;
+
+namespace deedhold::ui {
+
+class ClickablePicture;
+class PlayerPanel;
+class TurnDialogs;
+
+// The game's main window: the board with the tokens, the message line, the turn panel
+// with the dice and the tabs, and the options. It owns the game and is the engine's
+// table: the rules call it to show what happens and to ask the players.
+class frmDeedhold final : public QMainWindow, public TableInterface {
+  Q_OBJECT
+ public:
+  // Fills the board and blanks the message line. `random` replaces the clock-seeded
+  // source (tests script the dice with it) and must outlive the window.
+  explicit frmDeedhold(RandomSource* random = nullptr);
+  ~frmDeedhold() override;
+
+  // Shows the window and then the new-game dialog, modally. False when the players chose
+  // to leave the program from that dialog.
+  bool Start();
+
+  modDeedhold& Game() { return game_; }
+  // Refreshes the player panel for the current player.
+  void UpdateTabs();
+  // One tick of the message line: it moves left by one character.
+  void StepMarquee();
+
+  // ---- The engine's table ----
+  void ShowDieFace(int die, int face) override;
+  void ShowDoublesStars(bool shown) override;
+  TokenOffset MeasureTokenOffset(Integer player) override;
+  void SetUpToken(Integer player, bool shown) override;
+  void MoveToken(Integer player, Integer space, Integer dx, Integer dy) override;
+  bool Pause(int milliseconds) override;
+  void ShowTurnPanel() override;
+  void ShowNotice(const std::string& text) override;
+  void ShowOffer() override;
+  void RunAuction() override;
+  IncomeTaxChoice AskIncomeTax() override;
+  JailChoice AskJailChoice() override;
+  void ShowFindMoney() override;
+
+ signals:
+  // The window is closing: the program ends.
+  void Closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildBoard(QWidget* client);
+  void BuildMessageLine(QWidget* client);
+  void BuildTurnPanel(QWidget* client);
+  void BuildDice(QWidget* turnPanel);
+  void BuildOptions(QWidget* page);
+  void BuildMenu();
+  void ApplyOption(bool modDeedhold::*flag, bool on);
+  void ShowPosition(const QString& text);
+  QPixmap TokenPicture(Integer player);
+  QPixmap BuiltInTokenPicture(Integer player, Long iconNum);
+
+  ClockRandom clockRandom_;
+  modDeedhold game_;
+  bool closing_ = false;
+  std::string marqueeLine_;
+
+  std::array<QWidget*, kJailCell + 1> shpPos_{};
+  OneBased<QLabel*> imgPlayer_{kMaxPlayers};
+  OneBased<QLabel*> imgDice_{6};
+  OneBased<ClickablePicture*> picDice_{2};
+  std::array<QLabel*, 2> imgStar_{};
+  QLabel* lblFreeParkCash_ = nullptr;
+  QLabel* lblMarquee_ = nullptr;
+  QGroupBox* fraTurnOptions_ = nullptr;
+  QLabel* imgPlayerIcon_ = nullptr;
+  QLabel* lblPosition_ = nullptr;
+  QTabWidget* tabTurnOptions_ = nullptr;
+  QTimer* Timer1_ = nullptr;
+  PlayerPanel* panel_ = nullptr;
+  TurnDialogs* dialogs_ = nullptr;
+};
+
+}  // namespace deedhold::ui

@@ -1,0 +1,372 @@
+#include "ui/setup/frmNewGame.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/PlainText.h"
+#include "ui/main/Form1.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+constexpr int kMaxNameLength = 15;
+constexpr int kIconSize = 16;
+constexpr int kFirstPlayers = 4;
+constexpr int kMinPlayers = 2;
+
+const char* const kPictureFilters =
+    "Bitmaps (*.bmp);;Gif files (*.gif);;JPG files (*.jpg);;JPEG files (*.jpeg);;All Files (*)";
+
+template <class Widget>
+Widget* Named(Widget* widget, const QString& name) {
+  widget->setObjectName(name);
+  return widget;
+}
+
+QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
+
+QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* IconPicture(const QString& name) {
+  auto* picture = Named(new QLabel, name);
+  picture->setFixedSize(kIconSize, kIconSize);
+  picture->setScaledContents(true);
+  return picture;
+}
+
+// `text` cut to the name limit, never splitting a letter written as two UTF-16 units.
+QString ClipName(const QString& text) {
+  int length = kMaxNameLength;
+  if (text.at(length - 1).isHighSurrogate()) --length;
+  return text.left(length);
+}
+
+}  // namespace
+
+frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), game_(game) {
+  setObjectName(QStringLiteral("frmNewGame"));
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    PlayerNames(slot) = FromEngine(texts::DefaultPlayerName(slot));
+    PlayerIcons(slot) = slot;
+    PlayerOrder(slot) = static_cast<Integer>(slot);
+  }
+
+  SSTab1_ = Named(new QTabWidget, QStringLiteral("SSTab1"));
+  SSTab1_->addTab(BuildNewGamePage(), QStringLiteral("New Game"));
+  SSTab1_->addTab(new QWidget, QStringLiteral("Load Game"));
+  SSTab1_->addTab(new QWidget, QStringLiteral("Recent Games"));
+  connect(SSTab1_, &QTabWidget::currentChanged, this, &frmNewGame::TabChanged);
+  TabChanged(SSTab1_->currentIndex());
+
+  auto* command1 = Named(new QPushButton(QStringLiteral("Command1")), QStringLiteral("Command1"));
+  command1->setAutoDefault(false);
+  connect(command1, &QPushButton::clicked, this, &frmNewGame::ShowPropertyList);
+
+  auto* window = new QVBoxLayout(this);
+  window->addWidget(SSTab1_);
+  window->addWidget(command1, 0, Qt::AlignLeft);
+  window->setSizeConstraint(QLayout::SetFixedSize);
+
+  for (int choice = 1; choice <= kSlots; ++choice) {
+    const LoadedPicture icon = LoadProgramPicture(FromEngine(TokenFileName(choice)));
+    if (!icon.ok()) game_.AddMarquee(icon.Error.toStdString());
+    imgIcon_(choice)->setPixmap(icon.Pixmap);
+  }
+  ShowChosenPicture();
+  txtPlayerName_->setFocus();
+}
+
+QWidget* frmNewGame::BuildNewGamePage() {
+  auto* page = new QWidget;
+  auto* columns = new QHBoxLayout(page);
+  columns->addWidget(BuildLeftColumn());
+  columns->addWidget(BuildCurrentPlayerColumn());
+  columns->addWidget(BuildPlayerFrame(), 1);
+  return page;
+}
+
+QWidget* frmNewGame::BuildLeftColumn() {
+  auto* column = new QWidget;
+  auto* rows = new QVBoxLayout(column);
+  rows->setContentsMargins(0, 0, 0, 0);
+
+  auto* frame1 = Named(new QGroupBox(QStringLiteral("Number Of Players")), QStringLiteral("Frame1"));
+  QFont bold = frame1->font();
+  bold.setBold(true);
+  frame1->setFont(bold);
+  txtPlayers_ = Named(new QLineEdit(QString::number(kFirstPlayers)), QStringLiteral("txtPlayers"));
+  txtPlayers_->setReadOnly(true);
+  txtPlayers_->setFixedWidth(32);
+  hscNumPlayers_ = Named(new QScrollBar(Qt::Horizontal), QStringLiteral("hscNumPlayers"));
+  hscNumPlayers_->setRange(kMinPlayers, kSlots);
+  hscNumPlayers_->setPageStep(1);
+  hscNumPlayers_->setValue(kFirstPlayers);
+  QFont normal = bold;  // the frame's title alone is bold
+  normal.setBold(false);
+  txtPlayers_->setFont(normal);
+  auto* count = new QHBoxLayout(frame1);
+  count->addWidget(txtPlayers_);
+  count->addWidget(hscNumPlayers_, 1);
+  connect(hscNumPlayers_, &QScrollBar::valueChanged, this, &frmNewGame::NumPlayersChanged);
+  rows->addWidget(frame1);
+
+  auto* fraOptions = Named(new QGroupBox(QStringLiteral("Options")), QStringLiteral("fraOptions"));
+  auto* options = new QVBoxLayout(fraOptions);
+  // The handicaps are not part of the game: they stay off.
+  for (const auto& [name, caption] : {std::pair{"chkHandCash", "Handicap ($)"},
+                                      std::pair{"chkHandProp", "Handicap (Properties)"}}) {
+    auto* handicap = Named(new QCheckBox(QString::fromLatin1(caption)), QString::fromLatin1(name));
+    handicap->setEnabled(false);
+    options->addWidget(handicap);
+  }
+  chkRandomFirst_ = Named(new QCheckBox(QStringLiteral("Randomly  Select Play Order")), QStringLiteral("chkRandomFirst"));
+  chkRandomFirst_->setChecked(true);
+  connect(chkRandomFirst_, &QCheckBox::toggled, this, &frmNewGame::RandomOrderToggled);
+  options->addWidget(chkRandomFirst_);
+  rows->addWidget(fraOptions);
+
+  auto* cmdStart = Named(new QPushButton(QStringLiteral("&Begin")), QStringLiteral("cmdStart"));
+  cmdStart->setDefault(true);
+  connect(cmdStart, &QPushButton::clicked, this, &frmNewGame::BeginClicked);
+  auto* cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);  // as Esc and the title bar do
+  auto* cmdExit = Named(new QPushButton(QStringLiteral("E&xit Deedhold")), QStringLiteral("cmdExit"));
+  connect(cmdExit, &QPushButton::clicked, this, [this] { done(kExitProgram); });
+  for (QPushButton* button : {cmdStart, cmdCancel, cmdExit}) rows->addWidget(button);
+  rows->addStretch();
+  return column;
+}
+
+QWidget* frmNewGame::BuildCurrentPlayerColumn() {
+  auto* frame3 = Named(new QGroupBox(QStringLiteral("#")), QStringLiteral("Frame3"));
+  vscCurPlayer_ = Named(new QScrollBar(Qt::Vertical), QStringLiteral("vscCurPlayer"));
+  vscCurPlayer_->setRange(1, kFirstPlayers);
+  vscCurPlayer_->setPageStep(1);
+  connect(vscCurPlayer_, &QScrollBar::valueChanged, this, &frmNewGame::CurPlayerChanged);
+  auto* column = new QVBoxLayout(frame3);
+  column->addWidget(vscCurPlayer_, 0, Qt::AlignHCenter);
+  return frame3;
+}
+
+QWidget* frmNewGame::BuildPlayerFrame() {
+  fraPlayer_ = Named(new QGroupBox, QStringLiteral("fraPlayer"));
+  txtPlayerName_ = Named(new QLineEdit(PlayerNames(1)), QStringLiteral("txtPlayerName"));
+  connect(txtPlayerName_, &QLineEdit::textChanged, this, &frmNewGame::NameChanged);
+  imgPlayerIcon_ = IconPicture(QStringLiteral("imgPlayerIcon"));
+  ShowPlayerCaption(1, PlayerNames(1));
+
+  auto* nameLine = new QHBoxLayout;
+  nameLine->addWidget(txtPlayerName_, 1);
+  nameLine->addWidget(imgPlayerIcon_);
+  auto* rows = new QVBoxLayout(fraPlayer_);
+  rows->addLayout(nameLine);
+  rows->addWidget(BuildIconFrame());
+  rows->addWidget(BuildOrderFrame());
+  rows->addStretch();
+  return fraPlayer_;
+}
+
+QWidget* frmNewGame::BuildIconFrame() {
+  auto* fraIcon = Named(new QGroupBox(QStringLiteral("Choose Icon")), QStringLiteral("fraIcon"));
+  auto* grid = new QGridLayout(fraIcon);
+  icons_ = new QButtonGroup(this);
+  for (int choice = 1; choice <= kCustomChoice; ++choice) {
+    optIcon_(choice) = Named(new QRadioButton, Indexed("optIcon", choice));
+    imgIcon_(choice) = IconPicture(Indexed("imgIcon", choice));
+    icons_->addButton(optIcon_(choice), choice);
+  }
+  // Pictures 1 to 4 in a row, 5 to 8 in a second row, each above its button.
+  for (int choice = 1; choice <= kSlots; ++choice) {
+    const int row = (choice - 1) / 4 * 2;
+    const int column = (choice - 1) % 4;
+    grid->addWidget(imgIcon_(choice), row, column, Qt::AlignHCenter);
+    grid->addWidget(optIcon_(choice), row + 1, column, Qt::AlignHCenter);
+  }
+  optIcon_(1)->setChecked(true);
+
+  txtCustomIcon_ = Named(new QLineEdit, QStringLiteral("txtCustomIcon"));
+  txtCustomIcon_->setEnabled(false);
+  txtCustomIcon_->installEventFilter(this);
+  connect(txtCustomIcon_, &QLineEdit::returnPressed, this, &frmNewGame::CustomPathEntered);
+  cmdBrowseIcons_ = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdBrowseIcons"));
+  cmdBrowseIcons_->setAutoDefault(false);
+  cmdBrowseIcons_->setFixedWidth(28);
+  connect(cmdBrowseIcons_, &QPushButton::clicked, this, &frmNewGame::BrowseClicked);
+  auto* customLine = new QHBoxLayout;
+  customLine->addWidget(optIcon_(kCustomChoice));
+  customLine->addWidget(txtCustomIcon_, 1);
+  customLine->addWidget(cmdBrowseIcons_);
+  customLine->addWidget(imgIcon_(kCustomChoice));
+  grid->addLayout(customLine, 4, 0, 1, 4);
+
+  connect(icons_, &QButtonGroup::idClicked, this, &frmNewGame::IconClicked);
+  return fraIcon;
+}
+
+QWidget* frmNewGame::BuildOrderFrame() {
+  fraOrder_ = Named(new QGroupBox(QStringLiteral("Order")), QStringLiteral("fraOrder"));
+  auto* line = new QHBoxLayout(fraOrder_);
+  places_ = new QButtonGroup(this);
+  for (int place = 1; place <= kSlots; ++place) {
+    optOrder_(place) = Named(new QRadioButton(QString::number(place)), Indexed("optOrder", place));
+    // Places beyond the number of players hide without moving the others.
+    QSizePolicy policy = optOrder_(place)->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    optOrder_(place)->setSizePolicy(policy);
+    optOrder_(place)->setVisible(place <= kFirstPlayers);
+    places_->addButton(optOrder_(place), place);
+    line->addWidget(optOrder_(place));
+  }
+  optOrder_(1)->setChecked(true);
+  connect(places_, &QButtonGroup::idClicked, this, &frmNewGame::OrderClicked);
+
+  QSizePolicy policy = fraOrder_->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);  // the dialog keeps its size when the frame shows
+  fraOrder_->setSizePolicy(policy);
+  fraOrder_->hide();
+  return fraOrder_;
+}
+
+int frmNewGame::CurrentPlayer() const { return vscCurPlayer_->value(); }
+
+void frmNewGame::ShowPlayerCaption(int player, const QString& name) {
+  fraPlayer_->setTitle(NoAccessKeys(FromEngine(texts::PlayerFrameCaption(player, name.toStdString()))));
+}
+
+void frmNewGame::NumPlayersChanged(int count) {
+  txtPlayers_->setText(QString::number(count));
+  if (CurrentPlayer() > count) vscCurPlayer_->setValue(count);
+  vscCurPlayer_->setMaximum(count);
+  for (int place = 1; place <= kSlots; ++place) optOrder_(place)->setVisible(place <= count);
+}
+
+void frmNewGame::CurPlayerChanged(int player) {
+  ShowPlayerCaption(player, txtPlayerName_->text());
+  txtPlayerName_->setText(PlayerNames(player));  // the name change completes the caption
+  optOrder_(PlayerOrder(player))->setChecked(true);
+  optIcon_(PlayerIcons(player))->setChecked(true);
+  EnableCustomPath();
+  LoadCustomPicture(CustomIconPaths(player));
+  ShowChosenPicture();
+}
+
+void frmNewGame::NameChanged(const QString& text) {
+  if (text.size() > kMaxNameLength) {
+    const QString clipped = ClipName(text);
+    txtPlayerName_->setText(clipped);  // comes back here with the clipped name
+    txtPlayerName_->setCursorPosition(static_cast<int>(clipped.size()));
+    return;
+  }
+  PlayerNames(CurrentPlayer()) = text;
+  ShowPlayerCaption(CurrentPlayer(), text);
+}
+
+void frmNewGame::IconClicked(int choice) {
+  const int player = CurrentPlayer();
+  // A built-in picture belongs to one player: its holder takes this player's old choice.
+  if (choice != kCustomChoice) {
+    for (Long& icon : PlayerIcons) {
+      if (icon == choice) icon = PlayerIcons(player);
+    }
+  }
+  PlayerIcons(player) = choice;
+  EnableCustomPath();
+  LoadCustomPicture(CustomIconPaths(player));
+  ShowChosenPicture();
+}
+
+void frmNewGame::CustomPathEntered() {
+  CustomIconPaths(CurrentPlayer()) = txtCustomIcon_->text();
+  LoadCustomPicture(txtCustomIcon_->text());
+  ShowChosenPicture();
+}
+
+void frmNewGame::BrowseClicked() {
+  const QString chosen = QFileDialog::getOpenFileName(this, QString(), ProgramFolder(), QString::fromLatin1(kPictureFilters));
+  if (!chosen.isEmpty()) lastBrowsedPath_ = QDir::toNativeSeparators(chosen);
+  txtCustomIcon_->setText(lastBrowsedPath_);
+  CustomPathEntered();
+}
+
+void frmNewGame::OrderClicked(int place) {
+  const int player = CurrentPlayer();
+  // Places stay a permutation: the holder of `place` takes this player's old place.
+  const auto holder = std::find(PlayerOrder.begin(), PlayerOrder.end(), place);
+  std::iter_swap(holder, PlayerOrder.begin() + (player - 1));
+}
+
+void frmNewGame::RandomOrderToggled(bool ticked) {
+  fraOrder_->setVisible(!ticked);
+  for (int place = hscNumPlayers_->value() + 1; place <= kSlots; ++place) optOrder_(place)->hide();
+}
+
+void frmNewGame::TabChanged(int index) {
+  setWindowTitle(FromEngine(texts::WindowCaption(SSTab1_->tabText(index).toStdString())));
+}
+
+void frmNewGame::BeginClicked() {
+  const auto count = static_cast<Integer>(hscNumPlayers_->value());
+  std::vector<PlayerSetup> players;
+  std::vector<Integer> places;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    places.push_back(PlayerOrder(slot));
+    if (slot > count) continue;
+    PlayerSetup player{PlayerNames(slot).toStdString(), PlayerIcons(slot), {}};
+    if (PlayerIcons(slot) == kCustomChoice) {
+      player.IconNum = kCustomIcon;
+      player.IconFile = CustomIconPaths(slot).toStdString();
+    }
+    players.push_back(player);
+  }
+  const std::vector<Integer> order =
+      chkRandomFirst_->isChecked() ? game_.RandomTurnOrder(count) : FixedTurnOrder(places, count);
+  accept();
+  game_.NewGame(players, order);
+}
+
+void frmNewGame::ShowPropertyList() {
+  Form1 list(game_, this);
+  list.exec();
+}
+
+void frmNewGame::EnableCustomPath() {
+  const bool custom = optIcon_(kCustomChoice)->isChecked();
+  txtCustomIcon_->setEnabled(custom);
+  cmdBrowseIcons_->setEnabled(custom);
+}
+
+void frmNewGame::LoadCustomPicture(const QString& path) {
+  // A path that gives no picture leaves the last one showing; the path itself is kept.
+  const LoadedPicture picture = LoadPicture(path);
+  if (picture.ok()) imgIcon_(kCustomChoice)->setPixmap(picture.Pixmap);
+}
+
+void frmNewGame::ShowChosenPicture() {
+  imgPlayerIcon_->setPixmap(imgIcon_(PlayerIcons(CurrentPlayer()))->pixmap());
+}
+
+bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == txtCustomIcon_ && event->type() == QEvent::FocusOut) CustomPathEntered();
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace deedhold::ui
