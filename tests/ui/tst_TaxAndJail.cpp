@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QPushButton>
 
 #include "tests/ui/DialogsGame.h"
@@ -11,6 +12,13 @@ using deedhold::testing::WhenModalOpens;
 namespace {
 
 QPushButton* Button(QWidget& window, const QString& name) { return window.findChild<QPushButton*>(name); }
+
+// A wrapping label shows its whole text inside its window, whatever the font.
+bool ShowsWholeText(QWidget& window, const char* labelName) {
+  auto* label = window.findChild<QLabel*>(QString::fromLatin1(labelName));
+  return label && label->wordWrap() && label->height() >= label->heightForWidth(label->width()) &&
+         window.rect().contains(label->geometry());
+}
 
 // How a test leaves the jail question.
 enum class JailExit { ClickPay, ClickRoll, TitleBarClose, Esc };
@@ -42,6 +50,7 @@ class TestTaxAndJail : public QObject {
       QCOMPARE(Button(tax, QStringLiteral("cmd200"))->text(), QStringLiteral("Pay $200"));
       QVERIFY(QTest::qWaitForWindowActive(&tax));
       QCOMPARE(tax.focusWidget(), Button(tax, QStringLiteral("cmd10Per")));
+      QVERIFY(ShowsWholeText(tax, "Label1"));
       QTest::mouseClick(Button(tax, button), Qt::LeftButton);
     });
     game.LandOn(4);
@@ -88,6 +97,7 @@ class TestTaxAndJail : public QObject {
       QCOMPARE(Button(jail, QStringLiteral("cmdRoll"))->text(), QStringLiteral("Try to roll doubles"));
       QVERIFY(QTest::qWaitForWindowActive(&jail));
       QCOMPARE(jail.focusWidget(), Button(jail, QStringLiteral("cmdPay")));
+      QVERIFY(ShowsWholeText(jail, "lblCaption"));
       switch (exit) {
         case JailExit::ClickPay: QTest::mouseClick(Button(jail, QStringLiteral("cmdPay")), Qt::LeftButton); break;
         case JailExit::ClickRoll: QTest::mouseClick(Button(jail, QStringLiteral("cmdRoll")), Qt::LeftButton); break;

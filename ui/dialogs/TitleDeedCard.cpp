@@ -1,6 +1,7 @@
 #include "ui/dialogs/TitleDeedCard.h"
 
 #include <QLabel>
+#include <QPainter>
 
 #include "engine/Texts.h"
 #include "ui/common/Pictures.h"
@@ -11,14 +12,33 @@ namespace deedhold::ui {
 namespace {
 
 constexpr int kPictureTop = 45;
+// A figure label of the card. Its lines share the label's height evenly, as the rows
+// printed beside them do, so they meet those rows whatever font stands in for Arial.
+class CardLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStringList lines = text().split(QString::fromLatin1(texts::kLineBreak));
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();  // a closing line break
+    const qreal slot = static_cast<qreal>(height()) / static_cast<qreal>(lines.size());
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    QPainter painter(this);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      painter.drawText(QRectF(0, static_cast<qreal>(i) * slot, width(), slot), across | Qt::AlignVCenter, lines[i]);
+    }
+  }
+};
 
 QLabel* MakeCardLabel(QWidget* window, const char* name, Qt::Alignment alignment, QRect place) {
-  auto* label = new QLabel(window);
+  auto* label = new CardLabel(window);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment | Qt::AlignTop);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(15.75);
+  font.setStretch(QFont::Unstretched);
   label->setFont(font);
   label->setGeometry(place);
   return label;

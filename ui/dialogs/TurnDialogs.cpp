@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/Game.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
 #include "ui/dialogs/frmFindMoney.h"
@@ -28,7 +29,9 @@ TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
 
 void TurnDialogs::ShowOffer() { (new frmBuyProp(game_, mainWindow_))->Open(); }
 
-void TurnDialogs::RunAuction() { RunModal(new frmAuction(game_, mainWindow_)); }
+void TurnDialogs::RunAuction() {
+  if (game_.CurrentAuction) RunModal(new frmAuction(game_, mainWindow_));
+}
 
 IncomeTaxChoice TurnDialogs::AskIncomeTax() {
   const auto window = RunModal(new frmIncomeTax(mainWindow_));

@@ -10,6 +10,7 @@
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/PenLine.h"
 
 namespace deedhold::ui {
@@ -41,9 +42,9 @@ QLabel* MakeLabel(QWidget* window, const char* name, int pointSize, bool bold) {
   auto* label = new QLabel(window);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
-  QFont font = label->font();
+  QFont font;
   if (pointSize > 0) font.setPointSize(pointSize);
-  font.setBold(bold);
+  if (bold) font.setBold(true);
   label->setFont(font);
   return label;
 }
@@ -53,6 +54,7 @@ QLabel* MakeLabel(QWidget* window, const char* name, int pointSize, bool bold) {
 frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow)
     : QDialog(mainWindow), game_(game), card_(this) {
   setObjectName(QStringLiteral("frmAuction"));
+  UseDesignFont(this);
   setModal(true);
   setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
   const PropertyRec& prop = game_.Props(auction().Prop);

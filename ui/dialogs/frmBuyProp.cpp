@@ -2,11 +2,13 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 
 namespace deedhold::ui {
 
@@ -14,15 +16,16 @@ frmBuyProp::frmBuyProp(modDeedhold& game, QWidget* mainWindow)
     : QDialog(mainWindow), game_(game), card_(this), lblDisplay_(new QLabel(this)),
       cmdBuy_(new QPushButton(QStringLiteral("Buy"), this)), cmdDontBuy_(new QPushButton(this)) {
   setObjectName(QStringLiteral("frmBuyProp"));
+  UseDesignFont(this);
   setFixedSize(TwipsRect(0, 0, 6375, 8250).size());
 
   lblDisplay_->setObjectName(QStringLiteral("lblDisplay"));
   lblDisplay_->setTextFormat(Qt::PlainText);
   lblDisplay_->setAlignment(Qt::AlignCenter);
-  QFont bold = lblDisplay_->font();
+  QFont bold;
   bold.setBold(true);
   lblDisplay_->setFont(bold);
-  lblDisplay_->move(Px(1470), Px(7095));
+  lblDisplay_->move(0, Px(7095));
 
   cmdBuy_->setObjectName(QStringLiteral("cmdBuy"));
   cmdBuy_->setGeometry(TwipsRect(885, 7425, 1230, 510));
@@ -38,7 +41,9 @@ void frmBuyProp::Open() {
   const PropertyRec& prop = game_.Props(game_.OfferProp);
   setWindowTitle(QString::fromStdString(texts::OfferCaption(prop)));
   lblDisplay_->setText(QString::fromStdString(texts::OfferQuestion(prop)));
+  // Centred, so that a question in a wide font still fits the window.
   lblDisplay_->adjustSize();
+  lblDisplay_->move((width() - lblDisplay_->width()) / 2, lblDisplay_->y());
   // Fixed at opening: switching the option meanwhile changes what the click does, not the caption.
   cmdDontBuy_->setText(QString::fromStdString(texts::DeclineCaption(game_.OptAuction)));
   const QString pictureError = card_.Show(prop);
@@ -65,8 +70,11 @@ void frmBuyProp::Answer(void (modDeedhold::*engineCall)()) {
   // Hidden first, so whatever the engine opens next (the auction, the next player's
   // jail question) is not covered by this window.
   hide();
-  deleteLater();
+  // Destroyed only after the engine has finished: a deletion requested earlier could be
+  // carried out by the auction's event loop while this window's click is still running.
+  const QPointer<frmBuyProp> alive(this);
   (game_.*engineCall)();
+  if (alive) deleteLater();
 }
 
 }  // namespace deedhold::ui

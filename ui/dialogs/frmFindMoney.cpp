@@ -9,6 +9,7 @@
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 
 namespace deedhold::ui {
 
@@ -29,9 +30,11 @@ QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, bool b
   auto* label = new QLabel(text, window);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
+  if (bold) {
+    QFont font;
+    font.setBold(true);
+    label->setFont(font);
+  }
   return label;
 }
 
@@ -63,6 +66,7 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
       cmdLose_(new QPushButton(QStringLiteral("Declare Bankruptcy"), this)),
       tmrCheckPay_(new QTimer(this)) {
   setObjectName(QStringLiteral("frmFindMoney"));
+  UseDesignFont(this);
   setWindowTitle(QStringLiteral("Deedhold - Find Money"));
   setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
 
@@ -78,8 +82,8 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
                                    QStringLiteral("When you have enough cash to pay, click \"Pay\", if you can't pay, "
                                                   "click \"Declare Bankruptcy\" to give up."),
                                    true);
-  instructions->setWordWrap(true);
   instructions->setGeometry(TwipsRect(kMargin, 1500, kClientWidth - 2 * kMargin, 420));
+  FitWrappingLabel(instructions);
 
   cmdPay_->setObjectName(QStringLiteral("cmdPay"));
   cmdPay_->setGeometry(TwipsRect(kMargin, 1965, 1500, 375));
@@ -97,6 +101,7 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
 }
 
 void frmFindMoney::ShowDebt() {
+  if (!game_.Debt) return;
   lblPayment_->setText(QString::fromStdString(game_.Debt->PayCap));
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());

@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 
 namespace deedhold::ui {
 
@@ -14,7 +17,7 @@ frmIncomeTax::frmIncomeTax(QWidget* mainWindow)
   setObjectName(QStringLiteral("frmIncomeTax"));
   setWindowTitle(QStringLiteral("Deedhold - Income Tax"));
   setModal(true);
-  setFixedSize(TwipsRect(0, 0, 3945, 1710).size());
+  UseDesignFont(this);
 
   // Created first, so it comes first in the tab order and has the focus.
   auto* cmd10Per = new QPushButton(QStringLiteral("Pay 10%*"), this);
@@ -34,9 +37,11 @@ frmIncomeTax::frmIncomeTax(QWidget* mainWindow)
                               this);
   footnote->setObjectName(QStringLiteral("Label1"));
   footnote->setTextFormat(Qt::PlainText);
-  footnote->setWordWrap(true);
   footnote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   footnote->setGeometry(TwipsRect(60, 1035, 3855, 615));
+  // The window grows only if a wide font needs more lines than the design's.
+  const QRect design = TwipsRect(0, 0, 3945, 1710);
+  setFixedSize(design.width(), std::max(design.height(), FitWrappingLabel(footnote) + 1 + Px(60)));
 
   cmd10Per->setFocus();
 }

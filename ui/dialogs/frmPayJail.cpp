@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 
 namespace deedhold::ui {
 
@@ -11,6 +12,7 @@ frmPayJail::frmPayJail(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("frmPayJail"));
   setWindowTitle(QStringLiteral("Deedhold - In Jail"));
   setModal(true);
+  UseDesignFont(this);
   setFixedSize(TwipsRect(0, 0, 3660, 1635).size());
 
   auto* caption = new QLabel(QStringLiteral("You're stuck in jail, you can pay $50 to get out now, or you can try to "
@@ -18,9 +20,9 @@ frmPayJail::frmPayJail(QWidget* mainWindow) : QDialog(mainWindow) {
                              this);
   caption->setObjectName(QStringLiteral("lblCaption"));
   caption->setTextFormat(Qt::PlainText);
-  caption->setWordWrap(true);
   caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   caption->setGeometry(TwipsRect(195, 150, 3300, 390));
+  FitWrappingLabel(caption);
 
   auto* cmdPay = new QPushButton(QStringLiteral("Pay $50"), this);
   cmdPay->setObjectName(QStringLiteral("cmdPay"));
