@@ -32,6 +32,14 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
     Players.push_back(std::move(record));
   }
   NumPlayers = count;
+  for (PropertyRec& prop : Props) prop.Owner = 0;
+  FreeParkingCash = 0;
+  BankLedger = 0;
+  Winner = 0;
+  Debt.reset();
+  CurrentAuction.reset();
+  RolledDoubles = false;
+  DoublesCount = 0;
   TurnOrder.clear();
   for (Integer player : turnOrder) TurnOrder.push_back(player);
   StartGame();

@@ -8,6 +8,9 @@
 #include "engine/Game.h"
 #include "tests/support/FakeTable.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace deedhold::testing {
 
 // A started game of `n` players named A, B, C... in turn order 1..n, animations off.

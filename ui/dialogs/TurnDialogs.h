@@ -13,6 +13,8 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
+class frmFindMoney;
+
 // Opens the windows through which a turn asks for a decision or a payment. The main
 // window forwards the matching calls of the engine's TableInterface here.
 class TurnDialogs : public QObject {
@@ -25,6 +27,11 @@ class TurnDialogs : public QObject {
   IncomeTaxChoice AskIncomeTax();  // frmIncomeTax, modal
   JailChoice AskJailChoice();      // frmPayJail, modal
   void ShowFindMoney();            // frmFindMoney, non-blocking, one instance kept
+
+ private:
+  modDeedhold& game_;
+  QPointer<QWidget> mainWindow_;
+  QPointer<frmFindMoney> findMoney_;
 };
 
 }  // namespace deedhold::ui

@@ -10,8 +10,12 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
+class ImprovementsPage;
+class InventoryPage;
+
 // The "Inventory" and "Improvements" pages of the main window's tabTurnOptions: always
 // the current player's cash, properties, title deeds, mortgages and building preview.
+// Owned by `tabs`.
 class PlayerPanel : public QObject {
   Q_OBJECT
  public:
@@ -20,6 +24,12 @@ class PlayerPanel : public QObject {
 
   // Refreshes the page that is showing for CurPlayer; does nothing before a game exists.
   void UpdateTabs();
+
+ private:
+  modDeedhold& game_;
+  QTabWidget* tabs_;
+  InventoryPage* inventory_;
+  ImprovementsPage* improvements_;
 };
 
 }  // namespace deedhold::ui

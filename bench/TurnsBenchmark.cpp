@@ -1,0 +1,60 @@
+// Headless turns per second: whole turns of a four-player game with buying and rent.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "engine/Game.h"
+#include "tests/support/FakeTable.h"
+
+namespace {
+
+using deedhold::testing::FakeTable;
+
+class FastRandom : public deedhold::RandomSource {
+ public:
+  double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+  void Reseed() override {}
+
+ private:
+  std::mt19937_64 engine_{12345};
+};
+
+void HeadlessTurns(benchmark::State& state) {
+  FakeTable table;
+  FastRandom random;
+  bool offerOpen = false;
+  table.OnOffer = [&] { offerOpen = true; };
+  std::int64_t turns = 0;
+  auto game = std::make_unique<deedhold::modDeedhold>(table, random);
+  const auto newGame = [&] {
+    game = std::make_unique<deedhold::modDeedhold>(table, random);
+    game->InitBoard();
+    game->OptDiceAnim = game->OptMoveAnim = false;
+    game->NewGame({{"A", 1, ""}, {"B", 2, ""}, {"C", 3, ""}, {"D", 4, ""}}, {1, 2, 3, 4});
+  };
+  newGame();
+  for (auto _ : state) {
+    if (game->Debt) {
+      game->DeclareBankruptcy();
+    } else if (offerOpen) {
+      offerOpen = false;
+      game->BuyOffer();
+    } else if (game->TurnState == 1 && game->Winner == 0) {
+      game->ClickDice();
+      ++turns;
+    } else {
+      newGame();
+    }
+    table.Notices.clear();
+    table.TokenMoves.clear();
+    table.DieFaces.clear();
+    game->MarqueeText.clear();
+  }
+  state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+}
+BENCHMARK(HeadlessTurns);
+
+}  // namespace
+
+BENCHMARK_MAIN();

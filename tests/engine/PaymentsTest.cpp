@@ -1,0 +1,332 @@
+// Rent, taxes, the pot, offers, auctions, debts and bankruptcy.
+#include "tests/engine/GameFixture.h"
+
+namespace deedhold::testing {
+namespace {
+
+class Payments : public GameFixture {
+ protected:
+  void SetUp() override { Start(3); }
+  // Lands the current player on `space` as the end of a move would.
+  void LandOn(Integer space) {
+    game.Players(game.CurPlayer).Pos = space;
+    game.TurnState = 4;
+    game.ResolveLanding();
+  }
+};
+
+TEST_F(Payments, RentByKindOfProperty) {
+  const struct {
+    std::vector<Integer> ownedByB;
+    Integer houses;  // on the landed street
+    Integer space;
+    Integer dice;
+    Long rent;
+  } cases[] = {
+      {{8}, 0, 12, 7, 28},            // one utility: 4 x dice
+      {{8, 21}, 0, 12, 7, 70},        // both: 10 x dice
+      {{3, 11, 26}, 0, 15, 7, 100},   // three railroads
+      {{28}, 5, 39, 7, 2000},         // hotel
+      {{1}, 0, 1, 7, 2},              // a lone street, no doubling
+  };
+  for (const auto& c : cases) {
+    Start(3);
+    for (Integer prop : c.ownedByB) Own(2, prop);
+    game.Players(2).Owned(game.Players(2).NumOwned).Houses = c.houses;
+    game.Players(1).Cash = 5000;
+    game.BankLedger -= 3500;
+    game.DiceTotal = c.dice;
+    LandOn(c.space);
+    EXPECT_EQ(game.Players(1).Cash, 5000 - c.rent) << c.space;
+    EXPECT_EQ(game.Players(2).Cash, 1500 + c.rent) << c.space;
+    EXPECT_EQ(game.CurPlayer, 2) << c.space;
+    EXPECT_EQ(MoneyInPlay(), 4500);
+  }
+}
+
+TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
+  Own(2, 28);
+  game.Players(2).Owned(1).Houses = 5;
+  LandOn(39);
+  EXPECT_EQ(game.TurnState, 0);
+  ASSERT_TRUE(game.Debt);
+  EXPECT_EQ(game.Debt->PayCap, "rent on CrownMere");
+  EXPECT_EQ(game.Debt->strPost, "A pays $2000 rent to B on CrownMere");
+  EXPECT_EQ(game.Players(1).Cash, 1500);
+  const DebtFigures figures = game.FindMoneyFigures();
+  EXPECT_EQ(figures.Left, 500);
+  EXPECT_FALSE(figures.CanPay);
+  EXPECT_FALSE(game.PayDebt());
+  // Cash raised by mortgaging is seen at once, and "Pay" settles to the owner.
+  Own(1, 27);
+  game.Mortgage(1, 1);
+  game.Players(1).Cash += 325;
+  game.BankLedger -= 325;
+  EXPECT_TRUE(game.FindMoneyFigures().CanPay);
+  EXPECT_EQ(game.FindMoneyFigures().Left, 0);
+  EXPECT_TRUE(game.PayDebt());
+  EXPECT_EQ(game.Players(1).Cash, 0);
+  EXPECT_EQ(game.Players(2).Cash, 3500);
+  EXPECT_EQ(game.MarqueeText, "A pays $2000 rent to B on CrownMere");
+  EXPECT_EQ(game.CurPlayer, 2);
+}
+
+TEST_F(Payments, TaxesAndThePot) {
+  const struct {
+    const char* what;
+    Integer space;
+    Long cash;
+    bool potOption;
+    IncomeTaxChoice choice;
+    Long cashAfter;
+    Integer potAfter;
+    bool debt;
+  } cases[] = {
+      {"luxury, exact cash", 38, 75, true, IncomeTaxChoice::Flat, 0, 75, false},
+      {"luxury, short", 38, 74, true, IncomeTaxChoice::Flat, 74, 0, true},
+      {"luxury, pot option off", 38, 500, false, IncomeTaxChoice::Flat, 425, 0, false},
+      {"income flat, exact", 4, 200, true, IncomeTaxChoice::Flat, 0, 200, false},
+      {"income flat, short", 4, 199, true, IncomeTaxChoice::Flat, 199, 0, true},
+      {"income 10%", 4, 1500, true, IncomeTaxChoice::TenPercent, 1350, 150, false},
+      {"income 10%, half to even", 4, 1525, false, IncomeTaxChoice::TenPercent, 1373, 0, false},
+  };
+  for (const auto& c : cases) {
+    Start(3);
+    game.OptFreeParkingMoney = c.potOption;
+    game.BankLedger += game.Players(1).Cash - c.cash;
+    game.Players(1).Cash = c.cash;
+    table.IncomeTaxAnswers = {c.choice};
+    LandOn(c.space);
+    EXPECT_EQ(game.Players(1).Cash, c.cashAfter) << c.what;
+    EXPECT_EQ(game.FreeParkingCash, c.potAfter) << c.what;
+    EXPECT_EQ(game.Debt.has_value(), c.debt) << c.what;
+    EXPECT_EQ(game.CurPlayer, c.debt ? 1 : 2) << c.what;
+    EXPECT_EQ(MoneyInPlay(), 4500) << c.what;
+  }
+}
+
+TEST_F(Payments, IncomeTaxCountsMortgagedPropertiesAndWideWorth) {
+  Own(1, 8);
+  game.Mortgage(1, 1);
+  game.Players(1).Cash = 1000;
+  EXPECT_EQ(game.IncomeTaxPercent(1), 115);
+  game.Players(1).Cash = 2147483000;  // worth far past 16 bits stays exact
+  EXPECT_EQ(game.TotalWorth(1), 2147483150);
+  EXPECT_EQ(game.IncomeTaxPercent(1), 214748315);
+}
+
+TEST_F(Payments, FreeParking) {
+  game.FreeParkingCash = 300;
+  game.BankLedger -= 300;
+  LandOn(20);
+  EXPECT_EQ(game.Players(1).Cash, 1800);
+  EXPECT_EQ(game.FreeParkingCash, 0);
+  LandOn(20);  // player 2, empty pot: still announced
+  EXPECT_NE(game.MarqueeText.find("B gets free parking cash of $0."), std::string::npos);
+}
+
+TEST_F(Payments, OverflowsAreRefusedNotWrapped) {
+  // A pot near its limit keeps its value; the tax goes to the bank instead.
+  game.FreeParkingCash = 32700;
+  game.BankLedger -= 32700;
+  LandOn(38);
+  EXPECT_EQ(game.FreeParkingCash, 32700);
+  EXPECT_EQ(game.Players(1).Cash, 1425);
+  EXPECT_NE(game.MarqueeText.find("cannot hold more than $32767"), std::string::npos);
+  // Cash at its limit does not take the Go salary.
+  game.BankLedger += game.Players(2).Cash - 2147483600;
+  game.Players(2).Cash = 2147483600;
+  game.Players(2).Pos = 39;
+  Roll(1, 2);
+  EXPECT_EQ(game.Players(2).Cash, 2147483600);
+  EXPECT_EQ(game.Players(2).Pos, 2);
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+TEST_F(Payments, OffersOnlyWhenCashExceedsThePrice) {
+  game.BankLedger += 1440;
+  game.Players(1).Cash = 60;
+  LandOn(1);
+  EXPECT_EQ(table.OffersShown, 0);
+  EXPECT_EQ(game.CurPlayer, 2);
+  LandOn(3);
+  EXPECT_EQ(table.OffersShown, 1);
+  EXPECT_EQ(game.OfferProp, 2);
+  EXPECT_EQ(game.OfferPlayer, 2);
+}
+
+TEST_F(Payments, BuyAppendsTheProperty) {
+  Own(1, 1);
+  LandOn(5);
+  game.BuyOffer();
+  EXPECT_EQ(game.Players(1).Cash, 1300);
+  EXPECT_EQ(game.Players(1).Owned(2).PropNum, 3);
+  EXPECT_EQ(game.Props(3).Owner, 1);
+  EXPECT_EQ(game.CurPlayer, 2);
+  game.BuyOffer();  // no offer open any more
+  EXPECT_EQ(game.Players(2).NumOwned, 0);
+}
+
+TEST_F(Payments, BuyAfterSpendingGoesThroughTheRaiseMoneyWindow) {
+  LandOn(39);
+  game.BankLedger += 1300;
+  game.Players(1).Cash = 200;  // spent while the offer was open
+  game.BuyOffer();
+  ASSERT_TRUE(game.Debt);
+  EXPECT_EQ(game.Players(1).Cash, 200);
+  EXPECT_EQ(game.Props(28).Owner, 0);
+  game.BankLedger -= 300;
+  game.Players(1).Cash = 500;
+  EXPECT_TRUE(game.PayDebt());
+  EXPECT_EQ(game.Players(1).Cash, 100);
+  EXPECT_EQ(game.Props(28).Owner, 1);
+}
+
+TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
+  game.OptAuction = true;
+  table.OnAuction = [this] {
+    Auction& a = *game.CurrentAuction;
+    EXPECT_EQ(game.AuctionBid(2), BidOutcome::NotOpen);  // not begun yet
+    a.PressPause();
+    EXPECT_EQ(game.AuctionBid(2), BidOutcome::Made);
+    EXPECT_EQ(a.BarHeightOf(2), 75);
+    EXPECT_EQ(game.AuctionBid(2), BidOutcome::Made);
+    EXPECT_EQ(a.BarHeightOf(2), 135);
+    EXPECT_EQ(game.AuctionBid(3), BidOutcome::Made);
+    EXPECT_EQ(a.NextBid, 40);
+    while (!a.Tick()) {
+    }
+  };
+  LandOn(1);
+  game.DeclineOffer();
+  EXPECT_EQ(game.Props(1).Owner, 3);
+  EXPECT_EQ(game.Players(3).Cash, 1470);
+  EXPECT_NE(game.MarqueeText.find("C pays $30 in auction to buy Dovrel Avenue"), std::string::npos);
+  EXPECT_EQ(game.CurPlayer, 2);
+
+  table.OnAuction = [this] {
+    game.CurrentAuction->PressPause();
+    while (!game.CurrentAuction->Tick()) {
+    }
+  };
+  LandOn(3);
+  game.DeclineOffer();
+  EXPECT_EQ(game.Props(2).Owner, 0);
+  EXPECT_EQ(game.CurPlayer, 3);  // the turn ended once
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+TEST_F(Payments, BidsStopAtTheSixteenBitLimit) {
+  Auction auction(1, game.TurnOrder);
+  auction.PressPause();
+  auction.NextBid = 32750;
+  EXPECT_EQ(auction.Bid(1), BidOutcome::Made);
+  EXPECT_EQ(auction.NextBid, 32760);
+  EXPECT_EQ(auction.Bid(2), BidOutcome::TooHigh);
+  EXPECT_EQ(auction.CurBid, 32750);
+  EXPECT_EQ(auction.HighBidder, 1);
+}
+
+TEST_F(Payments, BankruptcyReturnsPropertiesAndLeavesTheTurnOrder) {
+  game.TurnOrder = OneBased<Integer>();
+  for (Integer p : {2, 3, 1}) game.TurnOrder.push_back(p);
+  game.ShowTurn(2);  // player 3 owes
+  Own(3, 1);
+  Own(3, 5);
+  game.DoFindMoney("rent on X", 5000, 3, "", 1, -1);
+  game.DeclareBankruptcy();
+  EXPECT_EQ(game.MarqueeText, "3 declares bankruptcy, all properties are returned to the bank.");
+  EXPECT_EQ(game.Props(1).Owner, 0);
+  EXPECT_EQ(game.Props(5).Owner, 0);
+  EXPECT_EQ(game.Players(3).NumOwned, 0);
+  EXPECT_EQ(game.TurnOrder.size(), 2u);
+  EXPECT_EQ(game.TurnOrder(1), 2);
+  EXPECT_EQ(game.TurnOrder(2), 1);
+  EXPECT_EQ(game.CurPlayer, 1);  // the player who followed the bankrupt one
+  EXPECT_EQ(game.Players(3).Cash, 1500);
+}
+
+TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
+  game.ShowTurn(3);
+  game.DoFindMoney("the Luxury Tax", 75, 3, "", 0, -1);
+  game.DeclareBankruptcy();
+  EXPECT_EQ(game.CurPlayer, 1);
+  game.DoFindMoney("the Luxury Tax", 75, 1, "", 0, -1);
+  game.DeclareBankruptcy();
+  EXPECT_EQ(game.Winner, 2);
+  EXPECT_EQ(game.TurnState, 0);
+  EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
+  random.Roll(1, 2);
+  game.ClickDice();  // inert for good
+  EXPECT_EQ(game.Players(2).Pos, 0);
+}
+
+TEST_F(Payments, BankruptAuctionWinnerEndsTheCurrentTurnOnce) {
+  game.OptAuction = true;
+  table.OnAuction = [this] {
+    game.CurrentAuction->PressPause();
+    game.CurrentAuction->NextBid = 3000;
+    game.AuctionBid(3);
+    while (!game.CurrentAuction->Tick()) {
+    }
+  };
+  LandOn(1);
+  game.DeclineOffer();
+  ASSERT_TRUE(game.Debt);
+  EXPECT_EQ(game.Debt->PayCap, "to pay for your auction purchase of Dovrel Avenue");
+  EXPECT_EQ(game.Props(1).Owner, 0);
+  const int shows = table.TurnPanelShows;
+  game.DeclareBankruptcy();
+  EXPECT_EQ(game.CurPlayer, 2);
+  EXPECT_EQ(table.TurnPanelShows, shows + 1);
+}
+
+TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
+  game.Players(2).Pos = kJailCell;
+  table.JailAnswers = {JailChoice::PayFee};
+  game.EndTurn(false);
+  EXPECT_EQ(game.Players(2).Cash, 1450);
+  EXPECT_EQ(game.Players(2).Pos, kJailCorner);
+  EXPECT_EQ(game.FreeParkingCash, 50);
+  EXPECT_EQ(game.TurnState, 1);
+
+  // Short of the fee: out of jail, but the dice stay inert until it is paid.
+  game.Players(3).Pos = kJailCell;
+  game.BankLedger += 1451;
+  game.Players(3).Cash = 49;
+  table.JailAnswers = {JailChoice::PayFee};
+  game.EndTurn(false);
+  EXPECT_EQ(game.Players(3).Pos, kJailCorner);
+  EXPECT_EQ(game.TurnState, 0);
+  random.Roll(1, 2);
+  game.ClickDice();
+  EXPECT_EQ(game.Players(3).Pos, kJailCorner);
+  game.Players(3).Cash = 50;
+  game.BankLedger -= 1;
+  game.PayDebt();
+  EXPECT_EQ(game.CurPlayer, 3);  // the same player now rolls; the turn did not end
+  EXPECT_EQ(game.TurnState, 1);
+  EXPECT_EQ(game.FreeParkingCash, 50);  // the owed fee went to the bank
+  game.ClickDice();
+  EXPECT_EQ(game.Players(3).Pos, 13);
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+TEST_F(Payments, MortgageAndRedeem) {
+  Own(1, 8);
+  EXPECT_TRUE(game.Mortgage(1, 1));
+  EXPECT_FALSE(game.Mortgage(1, 1));
+  EXPECT_EQ(game.Players(1).Cash, 1575);
+  game.BankLedger += 1575 - 81;
+  game.Players(1).Cash = 81;
+  EXPECT_FALSE(game.Redeem(1, 1));  // a dollar short
+  game.Players(1).Cash = 82;
+  game.BankLedger -= 1;
+  EXPECT_TRUE(game.Redeem(1, 1));
+  EXPECT_EQ(game.Players(1).Cash, 0);
+  EXPECT_FALSE(game.Players(1).Owned(1).Mortgaged);
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+}  // namespace
+}  // namespace deedhold::testing

@@ -1,0 +1,160 @@
+#include "tests/engine/GameFixture.h"
+
+namespace deedhold::testing {
+namespace {
+
+using Turn = GameFixture;
+
+TEST_F(Turn, DoublesFromSpace36PassGoAndRollAgain) {
+  Start();
+  game.Players(1).Pos = 36;
+  Roll(3, 3);
+  EXPECT_EQ(game.Players(1).Pos, 2);
+  EXPECT_EQ(game.Players(1).Cash, 1700);
+  EXPECT_EQ(game.CurPlayer, 1);  // the chest notice ended the turn, the double keeps it
+  EXPECT_EQ(table.Notices, std::vector<std::string>{"Chest for #1"});
+  EXPECT_NE(game.MarqueeText.find("A passed go, A collects $200"), std::string::npos);
+  // Every space on the way was visited, the salary on the step onto Go.
+  const std::vector<FakeTable::Pair> expected{{1, 37}, {1, 38}, {1, 39}, {1, 0}, {1, 1}, {1, 2}};
+  EXPECT_EQ(std::vector<FakeTable::Pair>(table.TokenMoves.end() - 6, table.TokenMoves.end()), expected);
+}
+
+TEST_F(Turn, ThirdDoubleSendsToJailAndPassesTheTurn) {
+  Start();
+  Roll(1, 1);  // space 2, chest
+  Roll(2, 2);  // space 6, offered
+  game.DeclineOffer();
+  Roll(3, 3);
+  EXPECT_EQ(game.Players(1).Pos, kJailCell);
+  EXPECT_EQ(game.Players(1).JailTurns, 0);
+  EXPECT_FALSE(game.RolledDoubles);
+  EXPECT_EQ(game.CurPlayer, 2);
+}
+
+TEST_F(Turn, JailRollsByOutcome) {
+  const struct {
+    int die1, die2, failedBefore;
+    Integer pos;
+    Integer nextPlayer;
+  } cases[] = {
+      {2, 2, 0, 14, 1},          // doubles: out, moves 4 from the corner, rolls again
+      {1, 2, 0, kJailCell, 2},   // first failure: stays, turn passes
+      {1, 2, 2, kJailCorner, 2}, // third failure: out onto the corner, turn passes at once
+  };
+  for (const auto& c : cases) {
+    FakeTable freshTable;
+    table = freshTable;
+    Start();
+    game.Players(1).Pos = kJailCell;
+    game.Players(1).JailTurns = static_cast<Integer>(c.failedBefore);
+    Roll(c.die1, c.die2);
+    if (game.TurnState == 5) game.DeclineOffer();
+    EXPECT_EQ(game.Players(1).Pos, c.pos) << c.die1 << c.die2;
+    EXPECT_EQ(game.CurPlayer, c.nextPlayer) << c.die1 << c.die2;
+  }
+}
+
+TEST_F(Turn, DoublesCarryOverAJailHoldToTheNextPlayer) {
+  Start();
+  game.Players(1).Pos = 28;  // two from Go to Jail
+  Own(1, 21);
+  Roll(1, 1);  // Go to Jail after a double: keeps the turn
+  EXPECT_EQ(game.Players(1).Pos, kJailCell);
+  EXPECT_EQ(game.CurPlayer, 1);
+  Roll(1, 2);  // fails from jail: the next player takes over with the double still counted
+  EXPECT_EQ(game.CurPlayer, 2);
+  EXPECT_TRUE(game.RolledDoubles);
+  Roll(2, 2);
+  EXPECT_EQ(game.DoublesCount, 2);
+}
+
+TEST_F(Turn, EndTurnWrapsAndStays) {
+  Start(3);
+  for (Integer slot = 1; slot <= 3; ++slot) {
+    game.ShowTurn(slot);
+    game.EndTurn(true);
+    EXPECT_EQ(game.CurPlayer, game.TurnOrder(slot));
+    game.EndTurn(false);
+    EXPECT_EQ(game.CurPlayer, game.TurnOrder(slot % 3 + 1));
+  }
+}
+
+TEST_F(Turn, DiceReactOnlyWhileWaitingForThem) {
+  Start();
+  game.TurnState = 5;
+  random.Roll(1, 2);
+  game.ClickDice();
+  EXPECT_EQ(game.Players(1).Pos, 0);
+  EXPECT_EQ(random.Values.size(), 2u);
+}
+
+TEST_F(Turn, DiceAnimationShowsFiveFramesOf500MsBeforeTheResult) {
+  Start();
+  game.OptDiceAnim = true;
+  for (int frame = 0; frame < 5; ++frame) random.Roll(6, 6);
+  Roll(1, 2);
+  EXPECT_EQ(table.PausedMs, 500);
+  EXPECT_EQ(table.DieFaces.back(), (FakeTable::Pair{2, 2}));
+  EXPECT_EQ(random.Reseeds, 2);  // once at start-up, once before the roll
+}
+
+TEST_F(Turn, ClosingTheProgramMidMoveAbandonsTheRoll) {
+  Start();
+  game.OptMoveAnim = true;
+  table.Closing = true;
+  Roll(1, 2);
+  EXPECT_EQ(game.Players(1).Pos, 1);  // stopped after the first step
+  EXPECT_EQ(game.TurnState, 3);
+  EXPECT_EQ(table.OffersShown, 0);
+}
+
+TEST_F(Turn, GameStartHidesUnusedTokensAndMeasuresOffsets) {
+  Start(2);
+  EXPECT_EQ(table.TokensShown.size(), 8u);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(table.TokensShown[i - 1], (FakeTable::Pair{i, i <= 2})) << i;
+  EXPECT_EQ(game.Players(2).TokenDX, 20);
+  EXPECT_EQ(game.Players(2).TokenDY, 40);
+}
+
+TEST_F(Turn, NewGameRefusesBadSetups) {
+  game.InitBoard();
+  const std::vector<PlayerSetup> two{{"A", 1, ""}, {"B", 2, ""}};
+  EXPECT_FALSE(game.NewGame({{"A", 1, ""}}, {1}));
+  EXPECT_FALSE(game.NewGame(two, {1, 1}));
+  EXPECT_FALSE(game.NewGame(two, {1, 3}));
+  EXPECT_FALSE(game.NewGame(two, {1}));
+  EXPECT_EQ(game.NumPlayers, 0);
+  EXPECT_TRUE(game.NewGame(two, {2, 1}));
+  EXPECT_EQ(game.CurPlayer, 2);
+}
+
+TEST(TurnOrder, FixedPlacesFillEverySlot) {
+  const struct {
+    std::vector<Integer> places;
+    Integer n;
+    std::vector<Integer> order;
+  } cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8}, 4, {1, 2, 3, 4}},
+      {{1, 4, 3, 2, 5, 6, 7, 8}, 4, {1, 4, 3, 2}},
+      {{8, 2, 3, 4, 5, 6, 7, 1}, 4, {1, 2, 3, 4}},  // player 1's place 8 is gone: it fills slot 1
+      {{7, 8, 3, 4, 5, 6, 1, 2}, 3, {1, 2, 3}},
+      {{6, 5, 4, 3, 2, 1, 7, 8}, 2, {2, 1}},  // both placed past 2: by their places
+  };
+  for (const auto& c : cases) EXPECT_EQ(FixedTurnOrder(c.places, c.n), c.order);
+}
+
+TEST_F(Turn, RandomTurnOrderIsAPermutation) {
+  game.InitBoard();
+  ClockRandom clock;
+  modDeedhold live(table, clock);
+  for (Integer n = 2; n <= 8; ++n) {
+    auto order = live.RandomTurnOrder(n);
+    std::sort(order.begin(), order.end());
+    std::vector<Integer> expected(static_cast<std::size_t>(n));
+    std::iota(expected.begin(), expected.end(), Integer{1});
+    EXPECT_EQ(order, expected);
+  }
+}
+
+}  // namespace
+}  // namespace deedhold::testing

@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Game.h"
+#include "tests/support/FakeTable.h"
+#include "ui/dialogs/TurnDialogs.h"
+
+namespace deedhold::testing {
+
+// A table that opens the real turn dialogs, counting them, and records everything else.
+class DialogTable : public FakeTable {
+ public:
+  ui::TurnDialogs* Dialogs = nullptr;
+
+  void ShowOffer() override {
+    FakeTable::ShowOffer();
+    Dialogs->ShowOffer();
+  }
+  void RunAuction() override {
+    FakeTable::RunAuction();
+    Dialogs->RunAuction();
+  }
+  IncomeTaxChoice AskIncomeTax() override {
+    ++IncomeTaxAsked;
+    return Dialogs->AskIncomeTax();
+  }
+  JailChoice AskJailChoice() override {
+    ++JailAsked;
+    return Dialogs->AskJailChoice();
+  }
+  void ShowFindMoney() override {
+    FakeTable::ShowFindMoney();
+    Dialogs->ShowFindMoney();
+  }
+};
+
+// A started game of the named players in turn order 1..n, animations off, with a shown
+// stand-in for the main window that the dialogs open over.
+class DialogsGame {
+ public:
+  explicit DialogsGame(const std::vector<std::string>& names = {"Ann", "Ben", "Cleo"}) {
+    Table.Dialogs = &Dialogs;
+    Game.InitBoard();
+    Game.OptDiceAnim = false;
+    Game.OptMoveAnim = false;
+    std::vector<PlayerSetup> setups;
+    std::vector<Integer> order;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      setups.push_back({names[i], static_cast<Long>(i + 1), ""});
+      order.push_back(static_cast<Integer>(i + 1));
+    }
+    Started = Game.NewGame(setups, order);
+    MainWindow.setObjectName(QStringLiteral("frmDeedhold"));
+    MainWindow.resize(400, 300);
+    MainWindow.show();
+  }
+
+  // The current player's token stops on `space` and the space acts, as after a move.
+  void LandOn(Integer space) {
+    Game.Players(Game.CurPlayer).Pos = space;
+    Game.TurnState = 4;
+    Game.ResolveLanding();
+  }
+
+  // Gives `prop` to `player` as a purchase would, without moving money.
+  void Own(Integer player, Integer prop) {
+    Game.Players(player).Owned.push_back(OwnedRec{Game.Props(prop).Name, 0, prop, false});
+    Game.Players(player).NumOwned = static_cast<Integer>(Game.Players(player).Owned.size());
+    Game.Props(prop).Owner = player;
+  }
+
+  Integer SpaceOf(const std::string& propertyName) const {
+    for (const PropertyRec& prop : Game.Props) {
+      if (prop.Name == propertyName) return prop.Pos;
+    }
+    return -1;
+  }
+
+  Integer PropNumber(const std::string& propertyName) const { return FindPropertyAt(Game.Props, SpaceOf(propertyName)); }
+
+  // A dialog of the main window by its objectName, or null.
+  QDialog* Window(const char* name) { return MainWindow.findChild<QDialog*>(QString::fromLatin1(name)); }
+
+  DialogTable Table;
+  ScriptedRandom Random;
+  modDeedhold Game{Table, Random};
+  bool Started = false;
+  QWidget MainWindow;
+  ui::TurnDialogs Dialogs{Game, &MainWindow};
+};
+
+// Runs `script` on the next modal window once it is up. A script that leaves the window
+// open (a failed check) gets it closed regardless, so the test fails instead of hanging.
+inline void WhenModalOpens(std::function<void(QDialog&)> script) {
+  QTimer::singleShot(0, [script] {
+    QPointer<QDialog> dialog;
+    const bool opened = QTest::qWaitFor(
+        [&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr; }, 10000);
+    QVERIFY2(opened, "no modal window opened");
+    script(*dialog);
+    if (dialog && dialog->isVisible()) {
+      QTest::qFail("the modal window was left open", __FILE__, __LINE__);
+      dialog->done(QDialog::Rejected);
+    }
+  });
+}
+
+// Sends a key to the control that has the focus in `window`, as a keyboard would.
+inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+  QTest::keyClick(target, key, modifiers);
+}
+
+// Fires a timer's timeout once, as if its interval had passed.
+inline void FireTimer(QObject& window, const char* timerName) {
+  QTimer* timer = window.findChild<QTimer*>(QString::fromLatin1(timerName));
+  QVERIFY2(timer, timerName);
+  QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
+// Destroys windows whose deletion was deferred, then expects no window to be left.
+inline void ExpectNoWindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  const QWidgetList left = QApplication::topLevelWidgets();
+  QVERIFY2(left.isEmpty(), qPrintable(left.isEmpty() ? QString() : left.first()->objectName()));
+}
+
+}  // namespace deedhold::testing

@@ -1,0 +1,537 @@
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "engine/Game.h"
+#include "tests/support/FakeTable.h"
+#include "ui/common/Twips.h"
+#include "ui/main/PlayerPanel.h"
+
+using deedhold::Integer;
+using deedhold::modDeedhold;
+using deedhold::OwnedRec;
+using deedhold::PlayerSetup;
+using deedhold::testing::FakeTable;
+using deedhold::testing::ScriptedRandom;
+using deedhold::ui::PlayerPanel;
+using deedhold::ui::TwipsRect;
+
+namespace {
+
+constexpr int kInventory = 0;
+constexpr int kImprovements = 1;
+constexpr int kTrade = 2;
+
+// Refreshes the panel whenever the engine shows a turn, as the main window does.
+class PanelTable : public FakeTable {
+ public:
+  void ShowTurnPanel() override {
+    FakeTable::ShowTurnPanel();
+    if (OnTurnPanel) OnTurnPanel();
+  }
+  std::function<void()> OnTurnPanel;
+};
+
+// A window holding tabTurnOptions with its four pages, the panel on it, and a game.
+struct Table {
+  Table() {
+    auto* frame = new QWidget;
+    tabs = new QTabWidget(frame);
+    tabs->setObjectName(QStringLiteral("tabTurnOptions"));
+    for (const char* caption : {"Inventory", "Improvements", "Trade", "Game Options"}) {
+      tabs->addTab(new QWidget, QLatin1String(caption));
+    }
+    tabs->setGeometry(TwipsRect(135, 1965, 4650, 6630));
+    window.setCentralWidget(frame);
+    window.resize(tabs->geometry().bottomRight().x() + 10, tabs->geometry().bottomRight().y() + 10);
+    panel = new PlayerPanel(game, tabs);
+    table.OnTurnPanel = [this] { panel->UpdateTabs(); };
+    game.InitBoard();
+  }
+
+  // Two players, Ann in turn slot 1 and Bob in slot 2; Ann's turn is showing.
+  bool StartGame() { return game.NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, {1, 2}); }
+
+  bool Show() {
+    window.show();
+    return QTest::qWaitForWindowActive(&window);
+  }
+
+  // Gives `prop` to `player` as a purchase would, without moving money.
+  void Own(Integer player, Integer prop) {
+    auto& owner = game.Players(player);
+    owner.Owned.push_back(OwnedRec{game.Props(prop).Name, 0, prop, false});
+    owner.NumOwned = static_cast<Integer>(owner.Owned.size());
+    game.Props(prop).Owner = player;
+  }
+
+  void OwnAll(Integer player, const QList<int>& props) {
+    for (int prop : props) Own(player, static_cast<Integer>(prop));
+  }
+
+  void ShowTab(int index) {
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+  }
+
+  template <class Control>
+  Control* Find(const char* name) {
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    if (control == nullptr) qFatal("no control named %s", name);
+    return control;
+  }
+
+  bool Shown(const char* name) { return Find<QWidget>(name)->isVisible(); }
+
+  QStringList Rows(const char* list) {
+    QStringList rows;
+    auto* widget = Find<QListWidget>(list);
+    for (int i = 0; i < widget->count(); ++i) rows << widget->item(i)->text();
+    return rows;
+  }
+
+  void ClickRow(const char* list, int row) {
+    auto* widget = Find<QListWidget>(list);
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(row)).center());
+  }
+
+  void Click(const char* button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
+
+  QString DeedLine(int line) {
+    return Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n')).value(line);
+  }
+
+  PanelTable table;
+  ScriptedRandom random;
+  modDeedhold game{table, random};
+  QMainWindow window;
+  QTabWidget* tabs = nullptr;
+  PlayerPanel* panel = nullptr;
+};
+
+const char* const kInventoryControls[] = {"lblMoney",    "lblProp",     "lstProps",     "imgProp",
+                                          "txtPropVals", "cmdMortgage", "cmdUnMortgage"};
+const char* const kImprovementsControls[] = {"lstImpProps", "cmdBuyHouse", "cmdSellHouse", "cmdChangeHotel",
+                                             "lblNoProp",   "lblNoDhld",   "lblEffects"};
+
+}  // namespace
+
+class PlayerPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+  // Reading the player record before a game would stop the program; showing design-time
+  // controls would show a panel about nobody.
+  void beforeAnyGame_panelStaysEmpty() {
+    Table t;
+    QVERIFY(t.Show());
+    for (int tab : {kImprovements, kTrade, kInventory}) {
+      t.ShowTab(tab);
+      QCOMPARE(t.tabs->currentIndex(), tab);
+      for (const char* name : kInventoryControls) QVERIFY2(!t.Shown(name), name);
+      for (const char* name : kImprovementsControls) QVERIFY2(!t.Shown(name), name);
+    }
+  }
+
+  void controlsSitInsideTheirPage_data() {
+    QTest::addColumn<int>("tab");
+    for (const char* name : kInventoryControls) QTest::newRow(name) << kInventory;
+    for (const char* name : kImprovementsControls) QTest::newRow(name) << kImprovements;
+  }
+
+  // A control on the wrong page shows on the wrong tab; one reaching past its page is cut
+  // off. The places are measured from the tab control's corner, not the page's.
+  void controlsSitInsideTheirPage() {
+    QFETCH(int, tab);
+    Table t;
+    QVERIFY(t.Show());
+    t.ShowTab(tab);  // a page gets its size once it is shown
+    QWidget* control = t.Find<QWidget>(QTest::currentDataTag());
+    QWidget* page = t.tabs->widget(tab);
+    QCOMPARE(control->parentWidget(), page);
+    QVERIFY2(page->rect().contains(control->geometry()),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on a page of %6x%7")
+                            .arg(control->objectName())
+                            .arg(control->x())
+                            .arg(control->y())
+                            .arg(control->width())
+                            .arg(control->height())
+                            .arg(page->width())
+                            .arg(page->height())));
+  }
+
+  // A player who owns nothing sees the cash and an empty list, but no deed.
+  void playerWithNothing_showsCashOnly() {
+    Table t;
+    QVERIFY(t.StartGame());
+    QVERIFY(t.Show());
+    QVERIFY(t.Shown("lblMoney") && t.Shown("lstProps"));
+    QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,500.00"));
+    QVERIFY(t.Rows("lstProps").isEmpty());
+    for (const char* deed : {"lblProp", "imgProp", "txtPropVals", "cmdMortgage", "cmdUnMortgage"}) {
+      QVERIFY2(!t.Shown(deed), deed);
+    }
+  }
+
+  // Picking a row shows that row's deed, not the first one's.
+  void selectedRow_showsItsDeed() {
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, {8, 1});
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    QCOMPARE(t.Find<QLabel>("lblProp")->text(), QStringLiteral("Electric Company"));
+
+    t.ClickRow("lstProps", 1);
+    QCOMPARE(t.Find<QLabel>("lblProp")->text(), QStringLiteral("Dovrel Avenue"));
+    QCOMPARE(t.Find<QPlainTextEdit>("txtPropVals")->toPlainText(),
+             QStringLiteral("Rent: $2\nWith 1 House: $10\nWith 2 Houses: $30\nWith 3 Houses: $90\n"
+                            "With 4 Houses: $160\nWith HOTEL: $250\nHouses Cost $50\nHotels, $50. plus 4 houses"));
+    QCOMPARE(t.Find<QAbstractButton>("cmdMortgage")->text(), QStringLiteral("Mortgage for $30"));
+    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $33"));
+    QVERIFY(t.Shown("cmdMortgage") && !t.Shown("cmdUnMortgage"));
+    QVERIFY(t.Shown("imgProp") && t.Shown("txtPropVals"));
+    QVERIFY(!t.Find<QLabel>("imgProp")->pixmap().isNull());
+    // The card files beside the program are found: nothing is reported missing.
+    QVERIFY2(t.game.MarqueeText.find("Picture") == std::string::npos, t.game.MarqueeText.c_str());
+  }
+
+  void deedMarks_data() {
+    QTest::addColumn<QList<int>>("owned");
+    QTest::addColumn<QList<int>>("ownedByBob");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("markedLine");
+
+    QTest::newRow("second and fourth railroad, deed of the second")
+        << QList<int>{11, 26} << QList<int>{} << 0 << "*If 2 RR are owned: $50";
+    QTest::newRow("second and fourth railroad, deed of the fourth")
+        << QList<int>{11, 26} << QList<int>{} << 1 << "*If 2 RR are owned: $50";
+    QTest::newRow("all four railroads") << QList<int>{3, 11, 18, 26} << QList<int>{} << 2 << "*If 4 RR are owned: $200";
+    QTest::newRow("another player's railroads do not count")
+        << QList<int>{3} << QList<int>{11, 18} << 0 << "*Rent: $25";
+    QTest::newRow("only the second utility")
+        << QList<int>{21} << QList<int>{} << 0 << "*If one \"Utility\" is owned rent is 4 times amount shown on dice.";
+    QTest::newRow("both utilities") << QList<int>{8, 21} << QList<int>{} << 1
+                                    << "*If two \"Utilities\" are owned rent is 10 times amount shown on dice.";
+    QTest::newRow("a street of a complete group is never marked")
+        << QList<int>{1, 2} << QList<int>{} << 0 << QString();
+  }
+
+  // Exactly one line of a railroad or utility deed carries the mark: the rent that
+  // applies now to the current player.
+  void deedMarks() {
+    QFETCH(QList<int>, owned);
+    QFETCH(QList<int>, ownedByBob);
+    QFETCH(int, row);
+    QFETCH(QString, markedLine);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, owned);
+    t.OwnAll(2, ownedByBob);
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    t.ClickRow("lstProps", row);
+
+    const QStringList lines = t.Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n'));
+    QStringList marked;
+    for (const QString& line : lines) {
+      if (line.startsWith(QLatin1Char('*'))) marked << line;
+    }
+    QCOMPARE(marked, markedLine.isEmpty() ? QStringList() : QStringList{markedLine});
+  }
+
+  void mortgageAndRedeem_data() {
+    QTest::addColumn<int>("prop");
+    QTest::addColumn<int>("mortgageValue");
+    QTest::addColumn<int>("redemption");
+
+    QTest::newRow("price 60") << 1 << 30 << 33;
+    QTest::newRow("price 150") << 8 << 75 << 82;
+    QTest::newRow("price 200") << 3 << 100 << 110;
+    QTest::newRow("price 350") << 27 << 175 << 192;
+    QTest::newRow("price 400") << 28 << 200 << 220;
+  }
+
+  // The second row is mortgaged and redeemed: the cash moves through the bank, the row
+  // keeps its selection, and the deed swaps its button.
+  void mortgageAndRedeem() {
+    QFETCH(int, prop);
+    QFETCH(int, mortgageValue);
+    QFETCH(int, redemption);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, {5, prop});
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    const auto& ann = t.game.Players(1);
+    const QString name = QString::fromStdString(t.game.Props(prop).Name);
+    const std::int64_t moneyInPlay = ann.Cash + t.game.Players(2).Cash + t.game.BankLedger + t.game.FreeParkingCash;
+    t.ClickRow("lstProps", 1);
+
+    t.Click("cmdMortgage");
+    QCOMPARE(ann.Cash, 1500 + mortgageValue);
+    QVERIFY(ann.Owned(2).Mortgaged);
+    QCOMPARE(t.Rows("lstProps"), (QStringList{"Ebrin Avenue", "*" + name}));
+    QCOMPARE(t.Find<QListWidget>("lstProps")->currentRow(), 1);
+    QCOMPARE(t.Find<QLabel>("lblProp")->text(), name);
+    QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QLocale().toCurrencyString(1500.0 + mortgageValue, QString(), 2));
+    QVERIFY(!t.Shown("cmdMortgage") && t.Shown("cmdUnMortgage"));
+    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $%1").arg(redemption));
+
+    t.Click("cmdUnMortgage");
+    QCOMPARE(ann.Cash, 1500 + mortgageValue - redemption);
+    QVERIFY(!ann.Owned(2).Mortgaged);
+    QCOMPARE(t.Rows("lstProps"), (QStringList{"Ebrin Avenue", name}));
+    QCOMPARE(t.Find<QListWidget>("lstProps")->currentRow(), 1);
+    QVERIFY(t.Shown("cmdMortgage") && !t.Shown("cmdUnMortgage"));
+    QCOMPARE(ann.Cash + t.game.Players(2).Cash + t.game.BankLedger + t.game.FreeParkingCash, moneyInPlay);
+  }
+
+  void redemptionNeedsTheFullPrice_data() {
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("exactly the price") << 82 << true;
+    QTest::newRow("one dollar less") << 81 << false;
+  }
+
+  // Redemption is offered exactly when the cash covers it, and may spend the last dollar.
+  void redemptionNeedsTheFullPrice() {
+    QFETCH(int, cash);
+    QFETCH(bool, enabled);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.Own(1, 8);
+    QVERIFY(t.game.Mortgage(1, 1));
+    t.game.Players(1).Cash = cash;
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+
+    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->isEnabled(), enabled);
+    t.Click("cmdUnMortgage");
+    QCOMPARE(t.game.Players(1).Owned(1).Mortgaged, !enabled);
+    QCOMPARE(t.game.Players(1).Cash, enabled ? 0 : cash);
+  }
+
+  void enterPressesTheDefaultButton_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("acts");
+
+    QTest::newRow("Return on Inventory") << kInventory << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Inventory") << kInventory << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return on Improvements") << kImprovements << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on Trade") << kTrade << int(Qt::Key_Return) << false;
+  }
+
+  // Enter presses the button of the last action's follow-up (mortgage, then redeem), and
+  // only while the inventory is showing.
+  void enterPressesTheDefaultButton() {
+    QFETCH(int, tab);
+    QFETCH(int, key);
+    QFETCH(bool, acts);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.Own(1, 8);
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    t.ShowTab(tab);
+    const auto& entry = t.game.Players(1).Owned(1);
+
+    QTest::keyClick(t.tabs, static_cast<Qt::Key>(key));
+    QCOMPARE(entry.Mortgaged, acts);
+    QCOMPARE(t.game.Players(1).Cash, acts ? 1575 : 1500);
+    QTest::keyClick(t.tabs, static_cast<Qt::Key>(key));
+    QVERIFY(!entry.Mortgaged);
+    QCOMPARE(t.game.Players(1).Cash, acts ? 1493 : 1500);
+  }
+
+  // Enter typed into another window is that window's business.
+  void enterInAnotherWindow_changesNothing() {
+    Table t;
+    QVERIFY(t.StartGame());
+    t.Own(1, 8);
+    QVERIFY(t.Show());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    QTest::keyClick(&other, Qt::Key_Return);
+    QVERIFY(!t.game.Players(1).Owned(1).Mortgaged);
+    QCOMPARE(t.game.Players(1).Cash, 1500);
+  }
+
+  void panelFollowsTheTurn_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("Inventory") << kInventory << "lstProps";
+    QTest::newRow("Improvements") << kImprovements << "lstImpProps";
+  }
+
+  // When the turn passes, the showing page speaks about the new current player.
+  void panelFollowsTheTurn() {
+    QFETCH(int, tab);
+    QFETCH(QString, list);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, {1, 2});
+    t.OwnAll(2, {27, 28});
+    t.game.Players(2).Cash = 1234;
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    t.ShowTab(tab);
+    QCOMPARE(t.Rows(list.toLatin1().constData()), (QStringList{"Dovrel Avenue", "Quenby Avenue"}));
+
+    t.game.EndTurn(false);
+    QCOMPARE(t.game.CurPlayer, Integer{2});
+    QCOMPARE(t.Rows(list.toLatin1().constData()), (QStringList{"Quorrel Place", "CrownMere"}));
+    if (tab == kInventory) QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
+  }
+
+  void improvableStreets_data() {
+    QTest::addColumn<QList<int>>("owned");
+    QTest::addColumn<int>("mortgagedEntry");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<bool>("noPropShown");
+    QTest::addColumn<bool>("noDeedholdShown");
+
+    QTest::newRow("owns nothing") << QList<int>{} << 0 << QStringList{} << true << true;
+    QTest::newRow("one street of several groups") << QList<int>{1, 4, 7, 28} << 0 << QStringList{} << false << true;
+    QTest::newRow("all railroads and utilities")
+        << QList<int>{3, 11, 18, 26, 8, 21} << 0 << QStringList{} << false << true;
+    QTest::newRow("group 1 in the order acquired, not the railroad")
+        << QList<int>{2, 3, 1} << 0 << QStringList{"Quenby Avenue", "Dovrel Avenue"} << false << false;
+    QTest::newRow("a mortgaged street of a complete group")
+        << QList<int>{27, 28} << 2 << QStringList{"Quorrel Place", "*CrownMere"} << false << false;
+  }
+
+  // Only streets of complete colour groups are listed; the two notices and the preview
+  // show by what the player owns.
+  void improvableStreets() {
+    QFETCH(QList<int>, owned);
+    QFETCH(int, mortgagedEntry);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, noPropShown);
+    QFETCH(bool, noDeedholdShown);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, owned);
+    if (mortgagedEntry != 0) QVERIFY(t.game.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
+    QVERIFY(t.Show());
+    t.ShowTab(kImprovements);
+
+    QVERIFY(t.Shown("lstImpProps"));
+    QCOMPARE(t.Rows("lstImpProps"), rows);
+    QCOMPARE(t.Shown("lblNoProp"), noPropShown);
+    QCOMPARE(t.Shown("lblNoDhld"), noDeedholdShown);
+    for (const char* preview : {"cmdBuyHouse", "cmdSellHouse", "cmdChangeHotel", "lblEffects"}) {
+      QVERIFY2(t.Shown(preview) == !rows.isEmpty(), preview);
+    }
+    if (!rows.isEmpty()) QCOMPARE(t.Find<QListWidget>("lstImpProps")->currentRow(), 0);
+  }
+
+  void rentPreview_data() {
+    QTest::addColumn<QList<int>>("owned");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("houses");
+    QTest::addColumn<QString>("rowText");
+    QTest::addColumn<QString>("effects");
+    QTest::addColumn<QString>("buyHouse");
+    QTest::addColumn<bool>("buyEnabled");
+    QTest::addColumn<QString>("sellHouse");
+    QTest::addColumn<bool>("sellEnabled");
+    QTest::addColumn<QString>("changeHotel");
+
+    QTest::newRow("Dovrel Avenue unbuilt")
+        << QList<int>{1, 2} << 0 << 0 << "Dovrel Avenue"
+        << "Rents on Dovrel Ave.\n>Rent: 4 (2x)\n1h: 10\n2h: 30\n3h: 90\n4h: 160\nHotel: 250"
+        << "+1 House: -$50" << true << "-1 House: N/A" << false << "Buy Hotel: -$50";
+    QTest::newRow("Upper Wendel Avenue, second row")
+        << QList<int>{23, 24, 25} << 1 << 0 << "Upper Wendel Avenue"
+        << "Rents on Upper Wendel Ave.\n>Rent: 52 (2x)\n1h: 130\n2h: 390\n3h: 900\n4h: 1100\nHotel: 1275"
+        << "+1 House: -$200" << true << "-1 House: N/A" << false << "Buy Hotel: -$200";
+    QTest::newRow("a name without Avenue")
+        << QList<int>{7, 9, 10} << 0 << 0 << "St. Berrin Place"
+        << "Rents on St. Berrin Place\n>Rent: 20 (2x)\n1h: 50\n2h: 150\n3h: 450\n4h: 625\nHotel: 750"
+        << "+1 House: -$100" << true << "-1 House: N/A" << false << "Buy Hotel: -$100";
+    QTest::newRow("two houses") << QList<int>{1, 2} << 1 << 2 << "Quenby Avenue - **"
+                                << "Rents on Quenby Ave.\nRent: 8 (2x)\n1h: 20\n>2h: 60\n3h: 180\n4h: 320\nHotel: 450"
+                                << "+1 House: -$50" << true << "-1 House: +$50" << true << "Buy Hotel: -$50";
+    QTest::newRow("a hotel") << QList<int>{27, 28} << 1 << 5 << QString::fromUtf8("CrownMere - \u00A4")
+                             << "Rents on CrownMere\nRent: 100 (2x)\n1h: 200\n2h: 600\n3h: 1400\n4h: 1700\n>Hotel: 2000"
+                             << "+1 House: N/A" << false << "-1 House: N/A" << false << "Sell Hotel: +$200";
+  }
+
+  // The selected street's building costs and rent table, with its level marked; the
+  // buttons only preview.
+  void rentPreview() {
+    QFETCH(QList<int>, owned);
+    QFETCH(int, row);
+    QFETCH(int, houses);
+    QFETCH(QString, rowText);
+    QFETCH(QString, effects);
+    QFETCH(QString, buyHouse);
+    QFETCH(bool, buyEnabled);
+    QFETCH(QString, sellHouse);
+    QFETCH(bool, sellEnabled);
+    QFETCH(QString, changeHotel);
+    Table t;
+    QVERIFY(t.StartGame());
+    t.OwnAll(1, owned);
+    t.game.Players(1).Owned(row + 1).Houses = static_cast<Integer>(houses);
+    QVERIFY(t.Show());
+    t.ShowTab(kImprovements);
+    t.ClickRow("lstImpProps", row);
+
+    QCOMPARE(t.Rows("lstImpProps").value(row), rowText);
+    QCOMPARE(t.Find<QLabel>("lblEffects")->text(), effects);
+    auto* buy = t.Find<QAbstractButton>("cmdBuyHouse");
+    auto* sell = t.Find<QAbstractButton>("cmdSellHouse");
+    auto* hotel = t.Find<QAbstractButton>("cmdChangeHotel");
+    QCOMPARE(buy->text(), buyHouse);
+    QCOMPARE(buy->isEnabled(), buyEnabled);
+    QCOMPARE(sell->text(), sellHouse);
+    QCOMPARE(sell->isEnabled(), sellEnabled);
+    QCOMPARE(hotel->text(), changeHotel);
+    QVERIFY(!hotel->isEnabled());
+
+    for (QAbstractButton* button : {buy, sell}) QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(t.game.Players(1).Owned(row + 1).Houses, Integer(houses));
+    QCOMPARE(t.game.Players(1).Cash, 1500);
+  }
+
+  // A card picture that cannot be read shows the placeholder and is named on the message
+  // line once, however often its deed is shown.
+  void missingCardPicture_isReportedOnce() {
+    Table t;
+    QVERIFY(t.StartGame());
+    t.game.Props(1).Name = "Nowhere Lane";
+    t.OwnAll(1, {1, 2});
+    QVERIFY(t.Show());
+    t.panel->UpdateTabs();
+    t.ClickRow("lstProps", 1);
+    t.ClickRow("lstProps", 0);
+
+    QVERIFY(!t.Find<QLabel>("imgProp")->pixmap().isNull());
+    const std::string& line = t.game.MarqueeText;
+    const auto first = line.find("Nowhe.gif");
+    QVERIFY2(first != std::string::npos, line.c_str());
+    QVERIFY2(line.find("Nowhe.gif", first + 1) == std::string::npos, line.c_str());
+    QVERIFY2(line.find("Quenb.gif") == std::string::npos, line.c_str());
+  }
+};
+
+QTEST_MAIN(PlayerPanelTest)
+#include "PlayerPanelTest.moc"

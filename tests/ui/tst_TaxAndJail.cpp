@@ -1,0 +1,109 @@
+#include <QPushButton>
+
+#include "tests/ui/DialogsGame.h"
+
+using deedhold::Integer;
+using deedhold::testing::DialogsGame;
+using deedhold::testing::ExpectNoWindowsLeft;
+using deedhold::testing::PressKey;
+using deedhold::testing::WhenModalOpens;
+
+namespace {
+
+QPushButton* Button(QWidget& window, const QString& name) { return window.findChild<QPushButton*>(name); }
+
+// How a test leaves the jail question.
+enum class JailExit { ClickPay, ClickRoll, TitleBarClose, Esc };
+
+}  // namespace
+
+class TestTaxAndJail : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
+
+  // Each button returns its choice and the engine charges it; the window opens with the
+  // focus on "Pay 10%*".
+  void incomeTaxReturnsTheChoice_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("cashAfter");
+    QTest::newRow("10 percent of 1500") << QStringLiteral("cmd10Per") << 1350;
+    QTest::newRow("flat 200") << QStringLiteral("cmd200") << 1300;
+  }
+  void incomeTaxReturnsTheChoice() {
+    QFETCH(QString, button);
+    QFETCH(int, cashAfter);
+    DialogsGame game;
+    WhenModalOpens([button](QDialog& tax) {
+      QCOMPARE(tax.objectName(), QStringLiteral("frmIncomeTax"));
+      QCOMPARE(tax.windowTitle(), QStringLiteral("Deedhold - Income Tax"));
+      QCOMPARE(Button(tax, QStringLiteral("cmd10Per"))->text(), QStringLiteral("Pay 10%*"));
+      QCOMPARE(Button(tax, QStringLiteral("cmd200"))->text(), QStringLiteral("Pay $200"));
+      QVERIFY(QTest::qWaitForWindowActive(&tax));
+      QCOMPARE(tax.focusWidget(), Button(tax, QStringLiteral("cmd10Per")));
+      QTest::mouseClick(Button(tax, button), Qt::LeftButton);
+    });
+    game.LandOn(4);
+    QCOMPARE(game.Table.IncomeTaxAsked, 1);
+    QCOMPARE(game.Game.Players(1).Cash, cashAfter);
+    QCOMPARE(game.Game.CurPlayer, Integer{2});
+    QVERIFY(!game.Window("frmIncomeTax"));
+  }
+
+  // The income tax window has no way out but its buttons: not the title bar, Esc or Enter.
+  void incomeTaxIgnoresCloseEscAndEnter() {
+    DialogsGame game;
+    WhenModalOpens([](QDialog& tax) {
+      tax.close();
+      PressKey(tax, Qt::Key_Escape);
+      PressKey(tax, Qt::Key_Return);
+      QVERIFY(tax.isVisible());
+      Button(tax, QStringLiteral("cmd200"))->click();
+    });
+    game.LandOn(4);
+    QCOMPARE(game.Game.Players(1).Cash, 1300);
+  }
+
+  // "Pay $50" frees the player at once; every other way out means trying for doubles.
+  void jailReturnsTheChoice_data() {
+    QTest::addColumn<JailExit>("exit");
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("cash");
+    QTest::newRow("Pay $50") << JailExit::ClickPay << 10 << 1450;
+    QTest::newRow("Try to roll doubles") << JailExit::ClickRoll << 40 << 1500;
+    QTest::newRow("title bar close") << JailExit::TitleBarClose << 40 << 1500;
+    QTest::newRow("Esc") << JailExit::Esc << 40 << 1500;
+  }
+  void jailReturnsTheChoice() {
+    QFETCH(JailExit, exit);
+    QFETCH(int, pos);
+    QFETCH(int, cash);
+    DialogsGame game;
+    game.Game.Players(2).Pos = 40;
+    WhenModalOpens([exit](QDialog& jail) {
+      QCOMPARE(jail.objectName(), QStringLiteral("frmPayJail"));
+      QCOMPARE(jail.windowTitle(), QStringLiteral("Deedhold - In Jail"));
+      QCOMPARE(Button(jail, QStringLiteral("cmdPay"))->text(), QStringLiteral("Pay $50"));
+      QCOMPARE(Button(jail, QStringLiteral("cmdRoll"))->text(), QStringLiteral("Try to roll doubles"));
+      QVERIFY(QTest::qWaitForWindowActive(&jail));
+      QCOMPARE(jail.focusWidget(), Button(jail, QStringLiteral("cmdPay")));
+      switch (exit) {
+        case JailExit::ClickPay: QTest::mouseClick(Button(jail, QStringLiteral("cmdPay")), Qt::LeftButton); break;
+        case JailExit::ClickRoll: QTest::mouseClick(Button(jail, QStringLiteral("cmdRoll")), Qt::LeftButton); break;
+        case JailExit::TitleBarClose: jail.close(); break;
+        case JailExit::Esc: PressKey(jail, Qt::Key_Escape); break;
+      }
+    });
+    game.Game.EndTurn(false);
+    QCOMPARE(game.Table.JailAsked, 1);
+    QCOMPARE(game.Game.CurPlayer, Integer{2});
+    QCOMPARE(game.Game.Players(2).Pos, Integer(pos));
+    QCOMPARE(game.Game.Players(2).Cash, cash);
+    QCOMPARE(game.Game.TurnState, 1);
+    QVERIFY(!game.Window("frmPayJail"));
+  }
+};
+
+QTEST_MAIN(TestTaxAndJail)
+#include "tst_TaxAndJail.moc"

@@ -1,0 +1,231 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+#include "tests/ui/DialogsGame.h"
+
+using deedhold::Integer;
+using deedhold::testing::DialogsGame;
+using deedhold::testing::ExpectNoWindowsLeft;
+using deedhold::testing::FireTimer;
+using deedhold::testing::PressKey;
+using deedhold::testing::WhenModalOpens;
+
+namespace {
+
+QString Text(QWidget& window, const char* name) {
+  auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+QPushButton* Button(QWidget& window, const char* name) {
+  return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+QTimer* CheckTimer(QWidget& window) { return window.findChild<QTimer*>(QStringLiteral("tmrCheckPay")); }
+
+// Player 1 lands on Luxury Tax with `cash`, which leaves $75 owed to the bank.
+QDialog* OweLuxuryTax(DialogsGame& game, int cash) {
+  game.Game.Players(1).Cash = cash;
+  game.LandOn(38);
+  return game.Window("frmFindMoney");
+}
+
+std::vector<std::string> FirstNames(int count) {
+  const std::vector<std::string> all = {"Ann", "Ben", "Cleo"};
+  return {all.begin(), all.begin() + count};
+}
+
+enum class Opener { IncomeTax, JailFee, AuctionPurchase };
+
+}  // namespace
+
+class TestFindMoney : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { ExpectNoWindowsLeft(); }
+
+  // The heading reads as one sentence and the figures show what is owed and what is missing.
+  void showsTheDebt() {
+    DialogsGame game;
+    game.Own(2, game.PropNumber("CrownMere"));
+    game.Game.Players(1).Cash = 20;
+    game.LandOn(game.SpaceOf("CrownMere"));
+    QDialog* window = game.Window("frmFindMoney");
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Deedhold - Find Money"));
+    QCOMPARE(Text(*window, "lblCaption"), QStringLiteral("You don't have enough cash to pay..."));
+    QCOMPARE(Text(*window, "lblPayment"), QStringLiteral("rent on CrownMere"));
+    QCOMPARE(Text(*window, "lblNeeded"), QStringLiteral("$50"));
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$20"));
+    QCOMPARE(Text(*window, "lblLeft"), QStringLiteral("$30"));
+    QVERIFY(!Button(*window, "cmdPay")->isEnabled());
+    QVERIFY(Button(*window, "cmdLose")->isEnabled());
+    const QRect heading = window->findChild<QLabel*>(QStringLiteral("lblCaption"))->geometry();
+    const QRect payment = window->findChild<QLabel*>(QStringLiteral("lblPayment"))->geometry();
+    QCOMPARE(payment.top(), heading.top());
+    QVERIFY(payment.left() > heading.right());
+    QVERIFY(payment.right() < window->width());
+    QCOMPARE(window->windowHandle()->transientParent(), game.MainWindow.windowHandle());
+    QCOMPARE(game.Game.TurnState, 0);
+    Button(*window, "cmdLose")->click();
+  }
+
+  // "Pay" comes alive exactly when the cash covers the debt; the shortfall never goes below $0.
+  void payFollowsTheCash_data() {
+    QTest::addColumn<int>("cash");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("canPay");
+    QTest::newRow("one short") << 74 << QStringLiteral("$1") << false;
+    QTest::newRow("exactly enough") << 75 << QStringLiteral("$0") << true;
+    QTest::newRow("more than enough") << 500 << QStringLiteral("$0") << true;
+    QTest::newRow("in debt") << -5 << QStringLiteral("$80") << false;
+  }
+  void payFollowsTheCash() {
+    QFETCH(int, cash);
+    QFETCH(QString, left);
+    QFETCH(bool, canPay);
+    DialogsGame game;
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    game.Game.Players(1).Cash = cash;
+    FireTimer(*window, "tmrCheckPay");
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$%1").arg(cash));
+    QCOMPARE(Text(*window, "lblLeft"), left);
+    QCOMPARE(Button(*window, "cmdPay")->isEnabled(), canPay);
+    Button(*window, "cmdLose")->click();
+  }
+
+  // A mortgage raised in the main window enables "Pay" at the next refresh; paying settles
+  // the debt, hides the window, stops its timer and passes the turn on.
+  void mortgageThenPay() {
+    DialogsGame game;
+    game.Own(1, game.PropNumber("CrownMere"));
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    QVERIFY(CheckTimer(*window)->isActive());
+    QCOMPARE(CheckTimer(*window)->interval(), 10);
+    QVERIFY(!Button(*window, "cmdPay")->isEnabled());
+
+    QVERIFY(game.Game.Mortgage(1, 1));
+    FireTimer(*window, "tmrCheckPay");
+    QVERIFY(Button(*window, "cmdPay")->isEnabled());
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$210"));
+
+    QTest::mouseClick(Button(*window, "cmdPay"), Qt::LeftButton);
+    QVERIFY(window->isHidden());
+    QVERIFY(!CheckTimer(*window)->isActive());
+    QVERIFY(!game.Game.Debt);
+    QCOMPARE(game.Game.Players(1).Cash, 135);
+    QCOMPARE(game.Game.CurPlayer, Integer{2});
+    QCOMPARE(game.Game.TurnState, 1);
+
+    // The same window serves the next debt, with its timer running again.
+    game.Game.Players(2).Cash = 5;
+    game.LandOn(38);
+    QCOMPARE(game.Window("frmFindMoney"), window);
+    QVERIFY(window->isVisible());
+    QVERIFY(CheckTimer(*window)->isActive());
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$5"));
+    Button(*window, "cmdLose")->click();
+    QVERIFY(!CheckTimer(*window)->isActive());
+  }
+
+  // Between its two buttons there is no way out: the title bar's close, Esc and Enter do nothing.
+  void onlyTheButtonsClose() {
+    DialogsGame game;
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    window->close();
+    PressKey(*window, Qt::Key_Escape);
+    Button(*window, "cmdLose")->setFocus();
+    PressKey(*window, Qt::Key_Return);
+    QVERIFY(window->isVisible());
+    QVERIFY(game.Game.Debt);
+    QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
+    Button(*window, "cmdLose")->click();
+  }
+
+  // Bankruptcy closes the window and play goes on with the next player, or ends with a winner.
+  void bankruptcyClosesAndPlayGoesOn_data() {
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("nextPlayer");
+    QTest::addColumn<int>("winner");
+    QTest::newRow("three players") << 3 << 2 << 0;
+    QTest::newRow("two players") << 2 << 0 << 2;
+  }
+  void bankruptcyClosesAndPlayGoesOn() {
+    QFETCH(int, players);
+    QFETCH(int, nextPlayer);
+    QFETCH(int, winner);
+    DialogsGame game(FirstNames(players));
+    game.Own(1, game.PropNumber("Dovrel Avenue"));
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    QTest::mouseClick(Button(*window, "cmdLose"), Qt::LeftButton);
+    QVERIFY(window->isHidden());
+    QVERIFY(!CheckTimer(*window)->isActive());
+    QCOMPARE(game.Game.Props(game.PropNumber("Dovrel Avenue")).Owner, Integer{0});
+    QCOMPARE(game.Game.TurnOrder.size(), std::size_t(players - 1));
+    QCOMPARE(game.Game.Winner, Integer(winner));
+    if (nextPlayer != 0) {
+      QCOMPARE(game.Game.CurPlayer, Integer(nextPlayer));
+      QCOMPARE(game.Game.TurnState, 1);
+    }
+  }
+
+  // A debt that arises inside a modal window leaves the raise-money window shown and
+  // active over the main window once that modal window has closed.
+  void shownOverTheMainWindowAfterAModalOne_data() {
+    QTest::addColumn<Opener>("opener");
+    QTest::addColumn<QString>("payment");
+    QTest::newRow("income tax") << Opener::IncomeTax << QStringLiteral("the Income Tax");
+    QTest::newRow("jail fee") << Opener::JailFee << QStringLiteral("to get out of Jail.");
+    QTest::newRow("auction purchase") << Opener::AuctionPurchase
+                                      << QStringLiteral("to pay for your auction purchase of Dovrel Avenue");
+  }
+  void shownOverTheMainWindowAfterAModalOne() {
+    QFETCH(Opener, opener);
+    QFETCH(QString, payment);
+    DialogsGame game;
+    switch (opener) {
+      case Opener::IncomeTax:
+        game.Game.Players(1).Cash = 100;
+        WhenModalOpens([](QDialog& tax) { Button(tax, "cmd200")->click(); });
+        game.LandOn(4);
+        break;
+      case Opener::JailFee:
+        game.Game.Players(2).Pos = 40;
+        game.Game.Players(2).Cash = 10;
+        WhenModalOpens([](QDialog& jail) { Button(jail, "cmdPay")->click(); });
+        game.Game.EndTurn(false);
+        break;
+      case Opener::AuctionPurchase:
+        game.Game.OptAuction = true;
+        game.Game.Players(2).Cash = 5;
+        game.LandOn(game.SpaceOf("Dovrel Avenue"));
+        QVERIFY(game.Window("frmBuyProp"));
+        WhenModalOpens([](QDialog& auction) {
+          PressKey(auction, Qt::Key_Escape);
+          PressKey(auction, Qt::Key_2);
+          for (int tick = 0; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
+        });
+        Button(*game.Window("frmBuyProp"), "cmdDontBuy")->click();
+        break;
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    QDialog* window = game.Window("frmFindMoney");
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(Text(*window, "lblPayment"), payment);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(game.Game.TurnState, 0);
+    Button(*window, "cmdLose")->click();
+  }
+};
+
+QTEST_MAIN(TestFindMoney)
+#include "tst_frmFindMoney.moc"

@@ -1,0 +1,75 @@
+#include "ui/dialogs/TitleDeedCard.h"
+
+#include <QLabel>
+
+#include "engine/Texts.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+constexpr int kPictureTop = 45;
+
+QLabel* MakeCardLabel(QWidget* window, const char* name, Qt::Alignment alignment, QRect place) {
+  auto* label = new QLabel(window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment | Qt::AlignTop);
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(15.75);
+  label->setFont(font);
+  label->setGeometry(place);
+  return label;
+}
+
+// Left edge that centres `width` in `outer`.
+int CentredLeft(int outer, int width) {
+  return qRound(static_cast<float>(outer) / 2.0f - static_cast<float>(width) / 2.0f);
+}
+
+}  // namespace
+
+TitleDeedCard::TitleDeedCard(QWidget* window)
+    : window_(window),
+      imgProp_(new QLabel(window)),
+      lblRENT_(MakeCardLabel(window, "lblRENT", Qt::AlignHCenter, TwipsRect(0, 1920, 5100, 360))),
+      lblRents_(MakeCardLabel(window, "lblRents", Qt::AlignRight, TwipsRect(0, 2370, 1230, 1365))),
+      lblHotels_(MakeCardLabel(window, "lblHotels", Qt::AlignHCenter, TwipsRect(0, 3840, 5100, 360))),
+      lblBuilding_(MakeCardLabel(window, "lblBuilding", Qt::AlignHCenter, TwipsRect(0, 4290, 5100, 1275))) {
+  imgProp_->setObjectName(QStringLiteral("imgProp"));
+  imgProp_->move(0, Px(kPictureTop));
+  // The picture lies under its labels.
+  imgProp_->lower();
+}
+
+QString TitleDeedCard::Show(const PropertyRec& prop) {
+  const LoadedPicture picture =
+      LoadProgramPicture(QStringLiteral("%1/%2").arg(QString::fromLatin1(kCardFolder), QString::fromStdString(CardFileName(prop))));
+  imgProp_->setPixmap(picture.Pixmap);
+  imgProp_->resize(picture.Pixmap.deviceIndependentSize().toSize());
+
+  // Railroad and utility cards print all their numbers; only a street's are laid over.
+  const bool street = IsStreet(prop);
+  for (QLabel* label : {lblRENT_, lblRents_, lblHotels_, lblBuilding_}) label->setVisible(street);
+  if (street) {
+    const texts::CardLabels labels = texts::CardLabelsFor(prop);
+    lblRENT_->setText(QString::fromStdString(labels.RENT));
+    lblRents_->setText(QString::fromStdString(labels.Rents));
+    lblHotels_->setText(QString::fromStdString(labels.Hotels));
+    lblBuilding_->setText(QString::fromStdString(labels.Building));
+  }
+  ReCenter();
+  return picture.Error;
+}
+
+void TitleDeedCard::ReCenter() {
+  const int outer = window_->width();
+  for (QLabel* centred : {imgProp_, lblRENT_, lblHotels_, lblBuilding_}) {
+    centred->move(CentredLeft(outer, centred->width()), centred->y());
+  }
+  lblRents_->move(lblRENT_->x() + lblRENT_->width() - lblRents_->width(), lblRents_->y());
+}
+
+}  // namespace deedhold::ui

@@ -1,0 +1,200 @@
+#include "ui/dialogs/frmAuction.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QTimer>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Twips.h"
+#include "ui/dialogs/PenLine.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+constexpr int kClientWidth = 8655;
+constexpr int kClientHeight = 8805;
+constexpr int kBarWidth = 480;
+// The bid buttons stand in a row just under the bars' baseline, each bar centred over its button.
+constexpr int kBidLeft = 120;
+constexpr int kBidPitch = 1065;
+constexpr int kBidWidth = 960;
+constexpr int kBidTop = 7350;
+constexpr int kBidHeight = 405;
+constexpr int kCountGap = 50;
+
+const std::array<QColor, kMaxPlayers> kBarColours = {
+    QColor(Qt::red),  QColor(Qt::blue),    QColor(Qt::yellow),  QColor(Qt::green),
+    QColor(255, 128, 0), QColor(Qt::cyan), QColor(Qt::magenta), QColor(Qt::black)};
+
+int BidLeft(int player) { return kBidLeft + (player - 1) * kBidPitch; }
+int BarLeft(int player) { return BidLeft(player) + (kBidWidth - kBarWidth) / 2; }
+
+// The player a digit key 1 to 8 stands for, on the main keyboard or the keypad; 0 for any other key.
+int PlayerOfKey(int key) { return key >= Qt::Key_1 && key <= Qt::Key_8 ? key - Qt::Key_0 : 0; }
+
+QLabel* MakeLabel(QWidget* window, const char* name, int pointSize, bool bold) {
+  auto* label = new QLabel(window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  QFont font = label->font();
+  if (pointSize > 0) font.setPointSize(pointSize);
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+}  // namespace
+
+frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow)
+    : QDialog(mainWindow), game_(game), card_(this) {
+  setObjectName(QStringLiteral("frmAuction"));
+  setModal(true);
+  setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  const PropertyRec& prop = game_.Props(auction().Prop);
+  setWindowTitle(QString::fromStdString(texts::AuctionCaption(prop)));
+  const QString pictureError = card_.Show(prop);
+  if (!pictureError.isEmpty()) game_.AddMarquee(pictureError.toStdString());
+
+  CreateBidders();
+  linInit_ = new PenLine(Qt::red, Qt::DotLine, this);
+  linInit_->setObjectName(QStringLiteral("linInit"));
+  linInit_->PlaceAt(Auction::BarTop(prop.Price));
+  linHigh_ = new PenLine(Qt::black, Qt::DashLine, this);
+  linHigh_->setObjectName(QStringLiteral("linHigh"));
+
+  lblNextBid_ = MakeLabel(this, "lblNextBid", 0, false);
+  lblNextBid_->move(Px(1455), Px(7890));
+  lblAuctionDisp_ = MakeLabel(this, "lblAuctionDisp", 0, true);
+  lblAuctionDisp_->move(Px(1455), Px(8355));
+  lblCount_ = MakeLabel(this, "lblCount", 18, false);
+
+  cmdPause_ = new QPushButton(this);
+  cmdPause_->setObjectName(QStringLiteral("cmdPause"));
+  cmdPause_->setGeometry(TwipsRect(120, 8220, 1215, 465));
+  cmdPause_->setAutoDefault(false);
+  connect(cmdPause_, &QPushButton::clicked, this, &frmAuction::PressPause);
+
+  tmrAuction_ = new QTimer(this);
+  tmrAuction_->setObjectName(QStringLiteral("tmrAuction"));
+  tmrAuction_->setInterval(1000);
+  connect(tmrAuction_, &QTimer::timeout, this, &frmAuction::Tick);
+
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+  Refresh();
+}
+
+void frmAuction::CreateBidders() {
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("shpCash_%1").arg(player));
+    bar->setAutoFillBackground(true);
+    QPalette palette = bar->palette();
+    palette.setColor(QPalette::Window, kBarColours[player - 1]);
+    bar->setPalette(palette);
+    shpCash_[player - 1] = bar;
+
+    auto* button = new QPushButton(QString::fromStdString(texts::BidCaption(player)), this);
+    button->setObjectName(QStringLiteral("cmdBid_%1").arg(player));
+    button->setGeometry(TwipsRect(BidLeft(player), kBidTop, kBidWidth, kBidHeight));
+    button->setAutoDefault(false);
+    if (auction().TakesPart(player)) {
+      // Qt::convertFromPlainText marks the tip as rich text, so an escaped name shows as typed.
+      button->setToolTip(Qt::convertFromPlainText(QString::fromStdString(texts::BidderTooltip(game_.Players(player)))));
+    }
+    connect(button, &QPushButton::clicked, this, [this, player] { BidFor(player); });
+    cmdBid_[player - 1] = button;
+  }
+}
+
+Auction& frmAuction::auction() { return *game_.CurrentAuction; }
+
+void frmAuction::ReCenter() { card_.ReCenter(); }
+
+bool frmAuction::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ReCenter();
+  return QDialog::event(event);
+}
+
+bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (key == Qt::Key_Escape) {
+    cmdPause_->click();
+    return true;
+  }
+  const int player = PlayerOfKey(key);
+  if (player == 0) return false;
+  QPushButton* button = cmdBid_[player - 1];
+  if (button->isEnabled() && button->isVisible()) button->click();
+  return true;
+}
+
+void frmAuction::closeEvent(QCloseEvent* event) {
+  if (auction().Phase == AuctionPhase::Running) {
+    event->ignore();
+    return;
+  }
+  auction().EndNow();
+  End();
+  event->accept();
+}
+
+void frmAuction::PressPause() {
+  auction().PressPause();
+  if (auction().Phase == AuctionPhase::Running) {
+    tmrAuction_->start();
+  } else {
+    tmrAuction_->stop();
+  }
+  Refresh();
+}
+
+void frmAuction::BidFor(int player) {
+  game_.AuctionBid(static_cast<Integer>(player));
+  Refresh();
+}
+
+void frmAuction::Tick() {
+  if (auction().Tick()) {
+    End();
+    return;
+  }
+  Refresh();
+}
+
+void frmAuction::End() {
+  tmrAuction_->stop();
+  accept();
+}
+
+void frmAuction::Refresh() {
+  const Auction& state = auction();
+  lblNextBid_->setText(QString::fromStdString(texts::NextBidText(state)));
+  lblNextBid_->adjustSize();
+  lblAuctionDisp_->setText(QString::fromStdString(texts::AuctionStatus(game_, state)));
+  lblAuctionDisp_->adjustSize();
+  lblCount_->setText(QString::number(state.AuctionCount));
+  lblCount_->adjustSize();
+  lblCount_->move(lblAuctionDisp_->geometry().right() + 1 + Px(kCountGap),
+                  lblAuctionDisp_->geometry().center().y() - lblCount_->height() / 2);
+  cmdPause_->setText(QString::fromStdString(state.PauseCaption()));
+
+  for (int player = 1; player <= kMaxPlayers; ++player) {
+    const Integer index = static_cast<Integer>(player);
+    const bool takesPart = state.TakesPart(index);
+    QWidget* bar = shpCash_[player - 1];
+    bar->setGeometry(TwipsRect(BarLeft(player), state.BarTopOf(index), kBarWidth, state.BarHeightOf(index)));
+    bar->setVisible(takesPart);
+    cmdBid_[player - 1]->setVisible(takesPart);
+    cmdBid_[player - 1]->setEnabled(state.CanBid(index));
+  }
+  linHigh_->PlaceAt(Auction::BarTop(state.CurBid));
+}
+
+}  // namespace deedhold::ui

@@ -1,0 +1,72 @@
+#include "ui/dialogs/frmBuyProp.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Twips.h"
+
+namespace deedhold::ui {
+
+frmBuyProp::frmBuyProp(modDeedhold& game, QWidget* mainWindow)
+    : QDialog(mainWindow), game_(game), card_(this), lblDisplay_(new QLabel(this)),
+      cmdBuy_(new QPushButton(QStringLiteral("Buy"), this)), cmdDontBuy_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("frmBuyProp"));
+  setFixedSize(TwipsRect(0, 0, 6375, 8250).size());
+
+  lblDisplay_->setObjectName(QStringLiteral("lblDisplay"));
+  lblDisplay_->setTextFormat(Qt::PlainText);
+  lblDisplay_->setAlignment(Qt::AlignCenter);
+  QFont bold = lblDisplay_->font();
+  bold.setBold(true);
+  lblDisplay_->setFont(bold);
+  lblDisplay_->move(Px(1470), Px(7095));
+
+  cmdBuy_->setObjectName(QStringLiteral("cmdBuy"));
+  cmdBuy_->setGeometry(TwipsRect(885, 7425, 1230, 510));
+  cmdBuy_->setDefault(true);
+  cmdDontBuy_->setObjectName(QStringLiteral("cmdDontBuy"));
+  cmdDontBuy_->setGeometry(TwipsRect(4065, 7440, 1230, 510));
+
+  connect(cmdBuy_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::BuyOffer); });
+  connect(cmdDontBuy_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::DeclineOffer); });
+}
+
+void frmBuyProp::Open() {
+  const PropertyRec& prop = game_.Props(game_.OfferProp);
+  setWindowTitle(QString::fromStdString(texts::OfferCaption(prop)));
+  lblDisplay_->setText(QString::fromStdString(texts::OfferQuestion(prop)));
+  lblDisplay_->adjustSize();
+  // Fixed at opening: switching the option meanwhile changes what the click does, not the caption.
+  cmdDontBuy_->setText(QString::fromStdString(texts::DeclineCaption(game_.OptAuction)));
+  const QString pictureError = card_.Show(prop);
+  if (!pictureError.isEmpty()) game_.AddMarquee(pictureError.toStdString());
+  cmdBuy_->setFocus();
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmBuyProp::ReCenter() { card_.ReCenter(); }
+
+bool frmBuyProp::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) ReCenter();
+  return QDialog::event(event);
+}
+
+void frmBuyProp::reject() { cmdDontBuy_->click(); }
+
+void frmBuyProp::Answer(void (modDeedhold::*engineCall)()) {
+  // One answer per offer, even if a second click or key arrives before the window is gone.
+  if (answered_) return;
+  answered_ = true;
+  // Hidden first, so whatever the engine opens next (the auction, the next player's
+  // jail question) is not covered by this window.
+  hide();
+  deleteLater();
+  (game_.*engineCall)();
+}
+
+}  // namespace deedhold::ui

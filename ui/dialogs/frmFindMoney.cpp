@@ -1,0 +1,153 @@
+#include "ui/dialogs/frmFindMoney.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Twips.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+constexpr int kMargin = 120;
+constexpr int kClientWidth = 9390;
+constexpr int kClientHeight = 2400;
+// The figures: captions right-aligned in one column, their amounts just right of them.
+constexpr int kCaptionLeft = 1200;
+constexpr int kCaptionWidth = 2400;
+constexpr int kAmountLeft = 3720;
+constexpr int kAmountWidth = 1500;
+constexpr int kRowHeight = 255;
+constexpr int kHeadingGap = 60;
+
+QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, bool bold) {
+  auto* label = new QLabel(text, window);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  QFont font = label->font();
+  font.setBold(bold);
+  label->setFont(font);
+  return label;
+}
+
+// One row of the figures: its caption and the label that shows the amount.
+QLabel* MakeFigureRow(QWidget* window, const char* captionName, const QString& caption, const char* amountName,
+                      int top) {
+  QLabel* captionLabel = MakeLabel(window, captionName, caption, false);
+  captionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  captionLabel->setGeometry(TwipsRect(kCaptionLeft, top, kCaptionWidth, kRowHeight));
+  QLabel* amount = MakeLabel(window, amountName, QString(), true);
+  amount->setGeometry(TwipsRect(kAmountLeft, top, kAmountWidth, kRowHeight));
+  return amount;
+}
+
+QString Amount(long long dollars) { return QString::fromStdString(texts::Dollars(dollars)); }
+
+}  // namespace
+
+frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
+    // No close control: the debt must be paid or given up.
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      game_(game),
+      lblCaption_(MakeLabel(this, "lblCaption", QStringLiteral("You don't have enough cash to pay..."), false)),
+      lblPayment_(MakeLabel(this, "lblPayment", QString(), true)),
+      lblNeeded_(MakeFigureRow(this, "Label1", QStringLiteral("Payment due..."), "lblNeeded", 540)),
+      lblCash_(MakeFigureRow(this, "Label2", QStringLiteral("You have..."), "lblCash", 825)),
+      lblLeft_(MakeFigureRow(this, "Label3", QStringLiteral("More money needed..."), "lblLeft", 1200)),
+      cmdPay_(new QPushButton(QStringLiteral("Pay"), this)),
+      cmdLose_(new QPushButton(QStringLiteral("Declare Bankruptcy"), this)),
+      tmrCheckPay_(new QTimer(this)) {
+  setObjectName(QStringLiteral("frmFindMoney"));
+  setWindowTitle(QStringLiteral("Deedhold - Find Money"));
+  setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+
+  lblCaption_->move(Px(kMargin), Px(135));
+  lblCaption_->adjustSize();
+
+  auto* line = new QFrame(this);
+  line->setObjectName(QStringLiteral("Line1"));
+  line->setFrameShape(QFrame::HLine);
+  line->setGeometry(TwipsRect(kCaptionLeft, 1110, kAmountLeft + kAmountWidth - kCaptionLeft, 30));
+
+  QLabel* instructions = MakeLabel(this, "Label5",
+                                   QStringLiteral("When you have enough cash to pay, click \"Pay\", if you can't pay, "
+                                                  "click \"Declare Bankruptcy\" to give up."),
+                                   true);
+  instructions->setWordWrap(true);
+  instructions->setGeometry(TwipsRect(kMargin, 1500, kClientWidth - 2 * kMargin, 420));
+
+  cmdPay_->setObjectName(QStringLiteral("cmdPay"));
+  cmdPay_->setGeometry(TwipsRect(kMargin, 1965, 1500, 375));
+  cmdPay_->setEnabled(false);
+  cmdLose_->setObjectName(QStringLiteral("cmdLose"));
+  cmdLose_->setGeometry(TwipsRect(kClientWidth - kMargin - 2100, 1965, 2100, 375));
+  // Enter must not give up a game by accident: neither button answers it.
+  for (QPushButton* button : {cmdPay_, cmdLose_}) button->setAutoDefault(false);
+  connect(cmdPay_, &QPushButton::clicked, this, &frmFindMoney::Pay);
+  connect(cmdLose_, &QPushButton::clicked, this, &frmFindMoney::DeclareBankruptcy);
+
+  tmrCheckPay_->setObjectName(QStringLiteral("tmrCheckPay"));
+  tmrCheckPay_->setInterval(10);
+  connect(tmrCheckPay_, &QTimer::timeout, this, &frmFindMoney::Refresh);
+}
+
+void frmFindMoney::ShowDebt() {
+  lblPayment_->setText(QString::fromStdString(game_.Debt->PayCap));
+  lblPayment_->adjustSize();
+  lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
+  Refresh();
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmFindMoney::showEvent(QShowEvent* event) {
+  tmrCheckPay_->start();
+  QDialog::showEvent(event);
+}
+
+void frmFindMoney::hideEvent(QHideEvent* event) {
+  tmrCheckPay_->stop();
+  QDialog::hideEvent(event);
+}
+
+void frmFindMoney::closeEvent(QCloseEvent* event) {
+  if (game_.Debt) {
+    event->ignore();
+    return;
+  }
+  QDialog::closeEvent(event);
+}
+
+void frmFindMoney::reject() {
+  if (!game_.Debt) QDialog::reject();
+}
+
+void frmFindMoney::Refresh() {
+  if (!game_.Debt) return;
+  const DebtFigures figures = game_.FindMoneyFigures();
+  lblNeeded_->setText(Amount(figures.Needed));
+  lblCash_->setText(Amount(figures.Cash));
+  lblLeft_->setText(Amount(figures.Left));
+  cmdPay_->setEnabled(figures.CanPay);
+}
+
+void frmFindMoney::Pay() {
+  // Hidden before the engine passes the turn on, so that what it opens next is not under
+  // this window; the engine may even bring it back for the next player's debt.
+  hide();
+  // Refused when the cash fell short again since the last refresh: the debt stays open.
+  if (!game_.PayDebt()) ShowDebt();
+}
+
+void frmFindMoney::DeclareBankruptcy() {
+  hide();
+  game_.DeclareBankruptcy();
+}
+
+}  // namespace deedhold::ui

@@ -1,0 +1,87 @@
+#include "ui/main/ImprovementsPage.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Twips.h"
+#include "ui/main/PagePlacer.h"
+#include "ui/main/ShownText.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+void SetButton(QPushButton* button, const texts::BuildingButton& state) {
+  button->setText(QString::fromStdString(state.Caption));
+  button->setEnabled(state.Enabled);
+}
+
+}  // namespace
+
+ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
+    : QObject(page), game_(game) {
+  auto* placer = new PagePlacer(tabs, page);
+  lstImpProps_ = placer->List("lstImpProps", TwipsRect(195, 780, 2070, 5520));
+  cmdBuyHouse_ = placer->Button("cmdBuyHouse", TwipsRect(2355, 900, 2025, 285));
+  cmdSellHouse_ = placer->Button("cmdSellHouse", TwipsRect(2355, 1230, 2025, 285));
+  cmdChangeHotel_ = placer->Button("cmdChangeHotel", TwipsRect(2355, 1800, 2025, 270));
+  lblNoProp_ = placer->Label("lblNoProp", TwipsRect(2370, 2400, 2040, 405));
+  lblNoDhld_ = placer->Label("lblNoDhld", TwipsRect(2355, 2820, 2040, 825));
+  lblEffects_ = placer->Label("lblEffects", TwipsRect(2385, 4140, 1950, 2055));
+  lblNoProp_->setText(QStringLiteral("You have no properties to improve on"));
+  lblNoDhld_->setText(QStringLiteral(
+      "You must have a deedhold of a colored group, in order to improve on the properties in that group"));
+  for (QLabel* label : {lblNoProp_, lblNoDhld_, lblEffects_}) label->setWordWrap(true);
+  lblEffects_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  connect(lstImpProps_, &QListWidget::currentRowChanged, this, &ImprovementsPage::Preview);
+}
+
+void ImprovementsPage::Refresh() {
+  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  {
+    // The preview runs once below, not once per row added.
+    const QSignalBlocker blocker(lstImpProps_);
+    lstImpProps_->clear();
+    for (Integer entry : texts::ImprovableEntries(game_, game_.CurPlayer)) {
+      lstImpProps_->addItem(QString::fromStdString(texts::ImprovementRow(player.Owned(entry))));
+    }
+    if (lstImpProps_->count() > 0) lstImpProps_->setCurrentRow(0);
+  }
+  lstImpProps_->show();
+
+  const bool ownsNothing = player.Owned.empty();
+  const bool canImprove = lstImpProps_->count() > 0;
+  lblNoProp_->setVisible(ownsNothing);
+  lblNoDhld_->setVisible(!canImprove);
+  ShowPreviewControls(canImprove);
+  Preview();
+}
+
+void ImprovementsPage::ShowPreviewControls(bool shown) {
+  for (QWidget* control : std::initializer_list<QWidget*>{cmdBuyHouse_, cmdSellHouse_, cmdChangeHotel_, lblEffects_}) {
+    control->setVisible(shown);
+  }
+}
+
+void ImprovementsPage::Preview() {
+  const QListWidgetItem* row = lstImpProps_->currentItem();
+  if (row == nullptr) return;
+  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const Integer entryIndex = texts::EntryOfImprovementRow(player, row->text().toStdString());
+  if (entryIndex == 0) return;
+  const OwnedRec& entry = player.Owned(entryIndex);
+  const PropertyRec& prop = game_.Props(entry.PropNum);
+
+  const texts::BuildingButtons buttons = texts::BuildingButtonsFor(entry.Houses, prop.HouseCost);
+  SetButton(cmdBuyHouse_, buttons.BuyHouse);
+  SetButton(cmdSellHouse_, buttons.SellHouse);
+  SetButton(cmdChangeHotel_, buttons.ChangeHotel);
+  lblEffects_->setText(ShownText(texts::RentTable(entry, prop)));
+}
+
+}  // namespace deedhold::ui

@@ -1,0 +1,132 @@
+#include "ui/main/InventoryPage.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Pictures.h"
+#include "ui/common/Twips.h"
+#include "ui/main/PagePlacer.h"
+#include "ui/main/ShownText.h"
+
+namespace deedhold::ui {
+
+namespace {
+
+// Cash in the user's currency format; a system that names no locale gets dollars.
+QString MoneyText(Long cash) {
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  return locale.toCurrencyString(static_cast<double>(cash), QString(), 2);
+}
+
+}  // namespace
+
+InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
+    : QObject(page), game_(game), tabs_(tabs), page_(page) {
+  auto* placer = new PagePlacer(tabs, page);
+  // The cash and the name size themselves to their text: the cash grows rightwards from
+  // its place, the name about the centre of the card below it.
+  lblMoney_ = placer->Label("lblMoney", TwipsRect(1050, 810, 1080, 240));
+  lblProp_ = placer->Label("lblProp", TwipsRect(2160, 810, 2220, 195));
+  lstProps_ = placer->List("lstProps", TwipsRect(195, 1170, 1935, 4935));
+  imgProp_ = placer->Label("imgProp", TwipsRect(2453, 1170, 1635, 1680));
+  txtPropVals_ = placer->TextBox("txtPropVals", TwipsRect(2295, 3150, 1950, 1905));
+  cmdMortgage_ = placer->Button("cmdMortgage", TwipsRect(2565, 5580, 1725, 510));
+  cmdUnMortgage_ = placer->Button("cmdUnMortgage", TwipsRect(2408, 5580, 1725, 510));
+  defaultButton_ = cmdMortgage_;
+  lblProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  imgProp_->setAlignment(Qt::AlignCenter);
+  MakeDefault(cmdMortgage_);
+
+  connect(lstProps_, &QListWidget::currentRowChanged, this, &InventoryPage::ShowDeed);
+  connect(cmdMortgage_, &QPushButton::clicked, this, [this] {
+    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.CurPlayer, entry); }, cmdUnMortgage_);
+  });
+  connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] {
+    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.CurPlayer, entry); }, cmdMortgage_);
+  });
+}
+
+void InventoryPage::Refresh() {
+  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  {
+    // The deed is built once below, not once per row added.
+    const QSignalBlocker blocker(lstProps_);
+    lstProps_->clear();
+    for (const OwnedRec& entry : player.Owned) {
+      lstProps_->addItem(QString::fromStdString(texts::InventoryRow(entry)));
+    }
+    if (lstProps_->count() > 0) lstProps_->setCurrentRow(0);
+  }
+  lstProps_->show();
+  ShowDeed();
+  lblMoney_->setText(MoneyText(player.Cash));
+  lblMoney_->show();
+}
+
+void InventoryPage::ShowDeed() {
+  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const int row = lstProps_->currentRow();
+  if (!player.Owned.contains(row + 1)) {
+    for (QWidget* deed : std::initializer_list<QWidget*>{imgProp_, lblProp_, cmdMortgage_, cmdUnMortgage_, txtPropVals_}) {
+      deed->hide();
+    }
+    return;
+  }
+  const OwnedRec& entry = player.Owned(row + 1);
+  const PropertyRec& prop = game_.Props(entry.PropNum);
+
+  ShowCard(prop);
+  lblProp_->setText(QString::fromStdString(entry.Name));
+  lblProp_->show();
+  cmdMortgage_->setVisible(!entry.Mortgaged);
+  cmdUnMortgage_->setVisible(entry.Mortgaged);
+  cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
+  cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
+  cmdUnMortgage_->setEnabled(RedemptionPrice(prop) <= player.Cash);
+  txtPropVals_->setPlainText(ShownText(texts::DeedText(game_, entry.PropNum)));
+  txtPropVals_->show();
+}
+
+void InventoryPage::ShowCard(const PropertyRec& prop) {
+  const QString file = QLatin1String(kCardFolder) + QLatin1Char('/') + QString::fromStdString(CardFileName(prop));
+  const LoadedPicture card = LoadProgramPicture(file);
+  if (!card.ok() && !reportedCards_.contains(file)) {
+    reportedCards_.insert(file);
+    game_.AddMarquee(card.Error.toStdString());
+  }
+  imgProp_->setPixmap(card.Pixmap.scaled(imgProp_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  imgProp_->show();
+}
+
+void InventoryPage::ActOnSelectedRow(const std::function<bool(Integer entry)>& action, QPushButton* nextDefault) {
+  // Enter reaches the buttons from anywhere in the window; only this page acts on it.
+  if (tabs_->currentWidget() != page_) return;
+  const int row = lstProps_->currentRow();
+  if (row < 0) return;
+  const bool accepted = action(static_cast<Integer>(row + 1));
+  Refresh();
+  if (accepted) MakeDefault(nextDefault);
+  lstProps_->setCurrentRow(row);
+}
+
+void InventoryPage::MakeDefault(QPushButton* button) {
+  defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  defaultButton_->setDefault(true);
+}
+
+void InventoryPage::PressDefaultButton() {
+  if (tabs_->currentWidget() == page_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+    defaultButton_->click();
+  }
+}
+
+}  // namespace deedhold::ui

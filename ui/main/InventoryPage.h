@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <functional>
+
+#include "engine/Numbers.h"
+
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace deedhold {
+class modDeedhold;
+struct PropertyRec;
+}  // namespace deedhold
+
+namespace deedhold::ui {
+
+// The "Inventory" page: the current player's cash and properties, the title deed of the
+// selected property, and the buttons that mortgage or redeem it.
+class InventoryPage : public QObject {
+ public:
+  // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
+  // first refresh.
+  InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
+
+  // Rebuilds the list, the deed of the first row and the cash for the current player.
+  void Refresh();
+  // Enter in the main window: presses the default button if it is showing and enabled.
+  void PressDefaultButton();
+
+ private:
+  void ShowDeed();
+  void ShowCard(const PropertyRec& prop);
+  // Mortgages or redeems the selected entry through `action`, keeps that row selected and
+  // makes `nextDefault` the default button when the engine accepted.
+  void ActOnSelectedRow(const std::function<bool(Integer entry)>& action, QPushButton* nextDefault);
+  void MakeDefault(QPushButton* button);
+
+  modDeedhold& game_;
+  QTabWidget* tabs_;
+  QWidget* page_;
+  QLabel* lblMoney_ = nullptr;
+  QLabel* lblProp_ = nullptr;
+  QListWidget* lstProps_ = nullptr;
+  QLabel* imgProp_ = nullptr;
+  QPlainTextEdit* txtPropVals_ = nullptr;
+  QPushButton* cmdMortgage_ = nullptr;
+  QPushButton* cmdUnMortgage_ = nullptr;
+  QPushButton* defaultButton_ = nullptr;
+  // Card pictures already reported missing, so the message line names each only once.
+  QSet<QString> reportedCards_;
+};
+
+}  // namespace deedhold::ui

@@ -1,0 +1,69 @@
+#include "ui/main/PagePlacer.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace deedhold::ui {
+
+namespace {
+// The documented boxes were made for a narrow 8-point dialog font; a wider or larger one
+// would clip or wrap their texts.
+constexpr int kPanelPointSize = 8;
+}  // namespace
+
+PagePlacer::PagePlacer(QTabWidget* tabs, QWidget* page) : QObject(page), tabs_(tabs), page_(page) {
+  // The pages sit in one container that the tab control moves below its tab strip.
+  page_->parentWidget()->installEventFilter(this);
+}
+
+template <class Control>
+Control* PagePlacer::Place(const char* name, QRect place) {
+  auto* control = new Control(page_);
+  control->setObjectName(QLatin1String(name));
+  QFont font = control->font();
+  font.setPointSize(kPanelPointSize);
+  font.setStretch(QFont::SemiCondensed);
+  control->setFont(font);
+  control->hide();
+  places_.emplace_back(control, place);
+  PlaceAll();
+  return control;
+}
+
+QLabel* PagePlacer::Label(const char* name, QRect place) {
+  auto* label = Place<QLabel>(name, place);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QPushButton* PagePlacer::Button(const char* name, QRect place) { return Place<QPushButton>(name, place); }
+
+QListWidget* PagePlacer::List(const char* name, QRect place) {
+  auto* list = Place<QListWidget>(name, place);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return list;
+}
+
+QPlainTextEdit* PagePlacer::TextBox(const char* name, QRect place) {
+  auto* box = Place<QPlainTextEdit>(name, place);
+  box->setReadOnly(true);
+  return box;
+}
+
+bool PagePlacer::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Move) PlaceAll();
+  return QObject::eventFilter(watched, event);
+}
+
+void PagePlacer::PlaceAll() {
+  const QPoint pageCorner = page_->mapTo(tabs_, QPoint(0, 0));
+  for (const auto& [control, place] : places_) control->setGeometry(place.translated(-pageCorner));
+}
+
+}  // namespace deedhold::ui

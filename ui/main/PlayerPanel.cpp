@@ -1,0 +1,49 @@
+#include "ui/main/PlayerPanel.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTabWidget>
+
+#include "engine/Game.h"
+#include "ui/main/ImprovementsPage.h"
+#include "ui/main/InventoryPage.h"
+
+namespace deedhold::ui {
+
+namespace {
+constexpr int kInventoryTab = 0;
+constexpr int kImprovementsTab = 1;
+}  // namespace
+
+PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
+    : QObject(tabs),
+      game_(game),
+      tabs_(tabs),
+      inventory_(new InventoryPage(game, tabs, tabs->widget(kInventoryTab))),
+      improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))) {
+  connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
+
+  // The main window has no default button of its own, so Enter anywhere in it (and in no
+  // other window) presses the inventory's.
+  auto* enter = new QShortcut(tabs_);
+  enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+  enter->setContext(Qt::WindowShortcut);
+  connect(enter, &QShortcut::activated, inventory_, &InventoryPage::PressDefaultButton);
+}
+
+void PlayerPanel::UpdateTabs() {
+  // No player records exist before the first game.
+  if (game_.NumPlayers == 0 || game_.CurPlayer == 0) return;
+  switch (tabs_->currentIndex()) {
+    case kInventoryTab:
+      inventory_->Refresh();
+      break;
+    case kImprovementsTab:
+      improvements_->Refresh();
+      break;
+    default:
+      break;  // "Trade" is empty; "Game Options" belongs to the main window.
+  }
+}
+
+}  // namespace deedhold::ui
