@@ -2,10 +2,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "ui/common/Twips.h"
 #include "ui/main/Form1.h"
 
+using deedhold::testing::Child;
 using deedhold::modDeedhold;
 using deedhold::testing::FakeTable;
 using deedhold::testing::ScriptedRandom;
@@ -13,13 +15,6 @@ using deedhold::ui::Form1;
 using deedhold::ui::TwipsRect;
 
 namespace {
-
-template <class T = QWidget>
-T* Child(const QObject& parent, const QString& name) {
-  T* child = parent.findChild<T*>(name);
-  if (child == nullptr) qFatal("no control named %s", qPrintable(name));
-  return child;
-}
 
 const QString kRailroads = QStringLiteral("TARROW RAILROAD\n\nOSTLEY RAILROAD\n\nK. & V. RAILROAD\n\nCINDER LINE\n\n");
 

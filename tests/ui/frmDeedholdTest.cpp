@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/common/Pictures.h"
@@ -16,6 +17,7 @@
 #include "ui/main/frmDeedhold.h"
 #include "ui/setup/frmNewGame.h"
 
+using deedhold::testing::Child;
 using deedhold::Integer;
 using deedhold::modDeedhold;
 using deedhold::PlayerSetup;
@@ -26,13 +28,6 @@ using deedhold::ui::Px;
 using deedhold::ui::TwipsRect;
 
 namespace {
-
-template <class T = QWidget>
-T* Child(const QObject& parent, const QString& name) {
-  T* child = parent.findChild<T*>(name);
-  if (child == nullptr) qFatal("no control named %s", qPrintable(name));
-  return child;
-}
 
 // Starts a game of `players` in the order 1..n.
 bool Begin(frmDeedhold& window, const std::vector<PlayerSetup>& players) {

@@ -11,12 +11,14 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/Form1.h"
 #include "ui/setup/frmNewGame.h"
 
+using deedhold::testing::Child;
 using deedhold::Integer;
 using deedhold::modDeedhold;
 using deedhold::testing::AnswerModal;
@@ -25,13 +27,6 @@ using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmNewGame;
 
 namespace {
-
-template <class T = QWidget>
-T* Child(const QObject& parent, const QString& name) {
-  T* child = parent.findChild<T*>(name);
-  if (child == nullptr) qFatal("no control named %s", qPrintable(name));
-  return child;
-}
 
 // A fresh game with its board filled, and the dialog over it.
 struct Setup {
