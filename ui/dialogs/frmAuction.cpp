@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/PenLine.h"
@@ -106,8 +107,7 @@ void frmAuction::CreateBidders() {
     button->setGeometry(TwipsRect(BidLeft(player), kBidTop, kBidWidth, kBidHeight));
     button->setAutoDefault(false);
     if (auction().TakesPart(player)) {
-      // Qt::convertFromPlainText marks the tip as rich text, so an escaped name shows as typed.
-      button->setToolTip(Qt::convertFromPlainText(QString::fromStdString(texts::BidderTooltip(game_.Players(player)))));
+      button->setToolTip(PlainToolTip(QString::fromStdString(texts::BidderTooltip(game_.Players(player)))));
     }
     connect(button, &QPushButton::clicked, this, [this, player] { BidFor(player); });
     cmdBid_[player - 1] = button;
