@@ -1,20 +1,15 @@
 #include "ui/main/PagePlacer.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace deedhold::ui {
+#include "ui/dialogs/DesignFont.h"
 
-namespace {
-// The documented boxes were made for a narrow 8-point dialog font; a wider or larger one
-// would clip or wrap their texts.
-constexpr int kPanelPointSize = 8;
-}  // namespace
+namespace deedhold::ui {
 
 PagePlacer::PagePlacer(QTabWidget* tabs, QWidget* page) : QObject(page), tabs_(tabs), page_(page) {
   // The pages sit in one container that the tab control moves below its tab strip.
@@ -25,10 +20,9 @@ template <class Control>
 Control* PagePlacer::Place(const char* name, QRect place) {
   auto* control = new Control(page_);
   control->setObjectName(QLatin1String(name));
-  QFont font = control->font();
-  font.setPointSize(kPanelPointSize);
-  font.setStretch(QFont::SemiCondensed);
-  control->setFont(font);
+  // Set on each control: lists and buttons take the desktop's own font for their kind
+  // rather than their page's.
+  UseDesignFont(control);
   control->hide();
   places_.emplace_back(control, place);
   PlaceAll();

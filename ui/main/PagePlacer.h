@@ -15,7 +15,7 @@ class QWidget;
 namespace deedhold::ui {
 
 // Creates the controls of one page of the tab control: hidden until the page's first
-// refresh, named as documented, in the font the documented boxes were made for. Their
+// refresh, named as documented, in the narrow font the documented boxes were made for. Their
 // places are measured from the tab control's top-left corner while the page begins below
 // the tab strip, so the placer puts them back at their places whenever the tab control
 // lays its pages out.
