@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
-#include <memory>
 
 #include "engine/Game.h"
 #include "tests/support/FakeTable.h"
@@ -41,8 +40,8 @@ class PanelTable : public FakeTable {
 };
 
 // A window holding tabTurnOptions with its four pages, the panel on it, and a game.
-struct Table {
-  Table() {
+struct PanelFixture {
+  PanelFixture() {
     auto* frame = new QWidget;
     tabs = new QTabWidget(frame);
     tabs->setObjectName(QStringLiteral("tabTurnOptions"));
@@ -105,10 +104,6 @@ struct Table {
 
   void Click(const char* button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
 
-  QString DeedLine(int line) {
-    return Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n')).value(line);
-  }
-
   PanelTable table;
   ScriptedRandom random;
   modDeedhold game{table, random};
@@ -133,13 +128,13 @@ class PlayerPanelTest : public QObject {
   // Reading the player record before a game would stop the program; showing design-time
   // controls would show a panel about nobody.
   void beforeAnyGame_panelStaysEmpty() {
-    Table t;
-    QVERIFY(t.Show());
+    PanelFixture f;
+    QVERIFY(f.Show());
     for (int tab : {kImprovements, kTrade, kInventory}) {
-      t.ShowTab(tab);
-      QCOMPARE(t.tabs->currentIndex(), tab);
-      for (const char* name : kInventoryControls) QVERIFY2(!t.Shown(name), name);
-      for (const char* name : kImprovementsControls) QVERIFY2(!t.Shown(name), name);
+      f.ShowTab(tab);
+      QCOMPARE(f.tabs->currentIndex(), tab);
+      for (const char* name : kInventoryControls) QVERIFY2(!f.Shown(name), name);
+      for (const char* name : kImprovementsControls) QVERIFY2(!f.Shown(name), name);
     }
   }
 
@@ -153,11 +148,11 @@ class PlayerPanelTest : public QObject {
   // off. The places are measured from the tab control's corner, not the page's.
   void controlsSitInsideTheirPage() {
     QFETCH(int, tab);
-    Table t;
-    QVERIFY(t.Show());
-    t.ShowTab(tab);  // a page gets its size once it is shown
-    QWidget* control = t.Find<QWidget>(QTest::currentDataTag());
-    QWidget* page = t.tabs->widget(tab);
+    PanelFixture f;
+    QVERIFY(f.Show());
+    f.ShowTab(tab);  // a page gets its size once it is shown
+    QWidget* control = f.Find<QWidget>(QTest::currentDataTag());
+    QWidget* page = f.tabs->widget(tab);
     QCOMPARE(control->parentWidget(), page);
     QVERIFY2(page->rect().contains(control->geometry()),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 on a page of %6x%7")
@@ -172,38 +167,38 @@ class PlayerPanelTest : public QObject {
 
   // A player who owns nothing sees the cash and an empty list, but no deed.
   void playerWithNothing_showsCashOnly() {
-    Table t;
-    QVERIFY(t.StartGame());
-    QVERIFY(t.Show());
-    QVERIFY(t.Shown("lblMoney") && t.Shown("lstProps"));
-    QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,500.00"));
-    QVERIFY(t.Rows("lstProps").isEmpty());
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    QVERIFY(f.Show());
+    QVERIFY(f.Shown("lblMoney") && f.Shown("lstProps"));
+    QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,500.00"));
+    QVERIFY(f.Rows("lstProps").isEmpty());
     for (const char* deed : {"lblProp", "imgProp", "txtPropVals", "cmdMortgage", "cmdUnMortgage"}) {
-      QVERIFY2(!t.Shown(deed), deed);
+      QVERIFY2(!f.Shown(deed), deed);
     }
   }
 
   // Picking a row shows that row's deed, not the first one's.
   void selectedRow_showsItsDeed() {
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, {8, 1});
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    QCOMPARE(t.Find<QLabel>("lblProp")->text(), QStringLiteral("Electric Company"));
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {8, 1});
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    QCOMPARE(f.Find<QLabel>("lblProp")->text(), QStringLiteral("Electric Company"));
 
-    t.ClickRow("lstProps", 1);
-    QCOMPARE(t.Find<QLabel>("lblProp")->text(), QStringLiteral("Dovrel Avenue"));
-    QCOMPARE(t.Find<QPlainTextEdit>("txtPropVals")->toPlainText(),
+    f.ClickRow("lstProps", 1);
+    QCOMPARE(f.Find<QLabel>("lblProp")->text(), QStringLiteral("Dovrel Avenue"));
+    QCOMPARE(f.Find<QPlainTextEdit>("txtPropVals")->toPlainText(),
              QStringLiteral("Rent: $2\nWith 1 House: $10\nWith 2 Houses: $30\nWith 3 Houses: $90\n"
                             "With 4 Houses: $160\nWith HOTEL: $250\nHouses Cost $50\nHotels, $50. plus 4 houses"));
-    QCOMPARE(t.Find<QAbstractButton>("cmdMortgage")->text(), QStringLiteral("Mortgage for $30"));
-    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $33"));
-    QVERIFY(t.Shown("cmdMortgage") && !t.Shown("cmdUnMortgage"));
-    QVERIFY(t.Shown("imgProp") && t.Shown("txtPropVals"));
-    QVERIFY(!t.Find<QLabel>("imgProp")->pixmap().isNull());
+    QCOMPARE(f.Find<QAbstractButton>("cmdMortgage")->text(), QStringLiteral("Mortgage for $30"));
+    QCOMPARE(f.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $33"));
+    QVERIFY(f.Shown("cmdMortgage") && !f.Shown("cmdUnMortgage"));
+    QVERIFY(f.Shown("imgProp") && f.Shown("txtPropVals"));
+    QVERIFY(!f.Find<QLabel>("imgProp")->pixmap().isNull());
     // The card files beside the program are found: nothing is reported missing.
-    QVERIFY2(t.game.MarqueeText.find("Picture") == std::string::npos, t.game.MarqueeText.c_str());
+    QVERIFY2(f.game.MarqueeText.find("Picture") == std::string::npos, f.game.MarqueeText.c_str());
   }
 
   void deedMarks_data() {
@@ -234,15 +229,15 @@ class PlayerPanelTest : public QObject {
     QFETCH(QList<int>, ownedByBob);
     QFETCH(int, row);
     QFETCH(QString, markedLine);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, owned);
-    t.OwnAll(2, ownedByBob);
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    t.ClickRow("lstProps", row);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, owned);
+    f.OwnAll(2, ownedByBob);
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    f.ClickRow("lstProps", row);
 
-    const QStringList lines = t.Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n'));
+    const QStringList lines = f.Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n'));
     QStringList marked;
     for (const QString& line : lines) {
       if (line.startsWith(QLatin1Char('*'))) marked << line;
@@ -268,33 +263,52 @@ class PlayerPanelTest : public QObject {
     QFETCH(int, prop);
     QFETCH(int, mortgageValue);
     QFETCH(int, redemption);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, {5, prop});
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    const auto& ann = t.game.Players(1);
-    const QString name = QString::fromStdString(t.game.Props(prop).Name);
-    const std::int64_t moneyInPlay = ann.Cash + t.game.Players(2).Cash + t.game.BankLedger + t.game.FreeParkingCash;
-    t.ClickRow("lstProps", 1);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {5, prop});
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    const auto& ann = f.game.Players(1);
+    const QString name = QString::fromStdString(f.game.Props(prop).Name);
+    const std::int64_t moneyInPlay = ann.Cash + f.game.Players(2).Cash + f.game.BankLedger + f.game.FreeParkingCash;
+    f.ClickRow("lstProps", 1);
 
-    t.Click("cmdMortgage");
+    f.Click("cmdMortgage");
     QCOMPARE(ann.Cash, 1500 + mortgageValue);
     QVERIFY(ann.Owned(2).Mortgaged);
-    QCOMPARE(t.Rows("lstProps"), (QStringList{"Ebrin Avenue", "*" + name}));
-    QCOMPARE(t.Find<QListWidget>("lstProps")->currentRow(), 1);
-    QCOMPARE(t.Find<QLabel>("lblProp")->text(), name);
-    QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QLocale().toCurrencyString(1500.0 + mortgageValue, QString(), 2));
-    QVERIFY(!t.Shown("cmdMortgage") && t.Shown("cmdUnMortgage"));
-    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $%1").arg(redemption));
+    QCOMPARE(f.Rows("lstProps"), (QStringList{"Ebrin Avenue", "*" + name}));
+    QCOMPARE(f.Find<QListWidget>("lstProps")->currentRow(), 1);
+    QCOMPARE(f.Find<QLabel>("lblProp")->text(), name);
+    QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QLocale().toCurrencyString(1500.0 + mortgageValue, QString(), 2));
+    QVERIFY(!f.Shown("cmdMortgage") && f.Shown("cmdUnMortgage"));
+    QCOMPARE(f.Find<QAbstractButton>("cmdUnMortgage")->text(), QStringLiteral("Unmortgage for $%1").arg(redemption));
 
-    t.Click("cmdUnMortgage");
+    f.Click("cmdUnMortgage");
     QCOMPARE(ann.Cash, 1500 + mortgageValue - redemption);
     QVERIFY(!ann.Owned(2).Mortgaged);
-    QCOMPARE(t.Rows("lstProps"), (QStringList{"Ebrin Avenue", name}));
-    QCOMPARE(t.Find<QListWidget>("lstProps")->currentRow(), 1);
-    QVERIFY(t.Shown("cmdMortgage") && !t.Shown("cmdUnMortgage"));
-    QCOMPARE(ann.Cash + t.game.Players(2).Cash + t.game.BankLedger + t.game.FreeParkingCash, moneyInPlay);
+    QCOMPARE(f.Rows("lstProps"), (QStringList{"Ebrin Avenue", name}));
+    QCOMPARE(f.Find<QListWidget>("lstProps")->currentRow(), 1);
+    QVERIFY(f.Shown("cmdMortgage") && !f.Shown("cmdUnMortgage"));
+    QCOMPARE(ann.Cash + f.game.Players(2).Cash + f.game.BankLedger + f.game.FreeParkingCash, moneyInPlay);
+  }
+
+  // A debt waiting in the raise-money window is covered by mortgaging here: the window
+  // reads the raised cash at its next look.
+  void mortgageWhileInDebt_raisesTheCashTheDebtSees() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.Own(1, 8);
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    f.game.TurnState = 0;
+    f.game.DoFindMoney("Rent", 1550, 1, "paid", deedhold::kToBank, -1);
+    QVERIFY(!f.game.FindMoneyFigures().CanPay);
+
+    f.Click("cmdMortgage");
+    const deedhold::DebtFigures figures = f.game.FindMoneyFigures();
+    QCOMPARE(figures.Cash, 1575);
+    QCOMPARE(figures.Left, 0);
+    QVERIFY(figures.CanPay);
   }
 
   void redemptionNeedsTheFullPrice_data() {
@@ -309,18 +323,18 @@ class PlayerPanelTest : public QObject {
   void redemptionNeedsTheFullPrice() {
     QFETCH(int, cash);
     QFETCH(bool, enabled);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.Own(1, 8);
-    QVERIFY(t.game.Mortgage(1, 1));
-    t.game.Players(1).Cash = cash;
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.Own(1, 8);
+    QVERIFY(f.game.Mortgage(1, 1));
+    f.game.Players(1).Cash = cash;
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
 
-    QCOMPARE(t.Find<QAbstractButton>("cmdUnMortgage")->isEnabled(), enabled);
-    t.Click("cmdUnMortgage");
-    QCOMPARE(t.game.Players(1).Owned(1).Mortgaged, !enabled);
-    QCOMPARE(t.game.Players(1).Cash, enabled ? 0 : cash);
+    QCOMPARE(f.Find<QAbstractButton>("cmdUnMortgage")->isEnabled(), enabled);
+    f.Click("cmdUnMortgage");
+    QCOMPARE(f.game.Players(1).Owned(1).Mortgaged, !enabled);
+    QCOMPARE(f.game.Players(1).Cash, enabled ? 0 : cash);
   }
 
   void enterPressesTheDefaultButton_data() {
@@ -340,36 +354,36 @@ class PlayerPanelTest : public QObject {
     QFETCH(int, tab);
     QFETCH(int, key);
     QFETCH(bool, acts);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.Own(1, 8);
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    t.ShowTab(tab);
-    const auto& entry = t.game.Players(1).Owned(1);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.Own(1, 8);
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    f.ShowTab(tab);
+    const auto& entry = f.game.Players(1).Owned(1);
 
-    QTest::keyClick(t.tabs, static_cast<Qt::Key>(key));
+    QTest::keyClick(f.tabs, static_cast<Qt::Key>(key));
     QCOMPARE(entry.Mortgaged, acts);
-    QCOMPARE(t.game.Players(1).Cash, acts ? 1575 : 1500);
-    QTest::keyClick(t.tabs, static_cast<Qt::Key>(key));
+    QCOMPARE(f.game.Players(1).Cash, acts ? 1575 : 1500);
+    QTest::keyClick(f.tabs, static_cast<Qt::Key>(key));
     QVERIFY(!entry.Mortgaged);
-    QCOMPARE(t.game.Players(1).Cash, acts ? 1493 : 1500);
+    QCOMPARE(f.game.Players(1).Cash, acts ? 1493 : 1500);
   }
 
   // Enter typed into another window is that window's business.
   void enterInAnotherWindow_changesNothing() {
-    Table t;
-    QVERIFY(t.StartGame());
-    t.Own(1, 8);
-    QVERIFY(t.Show());
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.Own(1, 8);
+    QVERIFY(f.Show());
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
 
     QTest::keyClick(&other, Qt::Key_Return);
-    QVERIFY(!t.game.Players(1).Owned(1).Mortgaged);
-    QCOMPARE(t.game.Players(1).Cash, 1500);
+    QVERIFY(!f.game.Players(1).Owned(1).Mortgaged);
+    QCOMPARE(f.game.Players(1).Cash, 1500);
   }
 
   void panelFollowsTheTurn_data() {
@@ -384,20 +398,20 @@ class PlayerPanelTest : public QObject {
   void panelFollowsTheTurn() {
     QFETCH(int, tab);
     QFETCH(QString, list);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, {1, 2});
-    t.OwnAll(2, {27, 28});
-    t.game.Players(2).Cash = 1234;
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    t.ShowTab(tab);
-    QCOMPARE(t.Rows(list.toLatin1().constData()), (QStringList{"Dovrel Avenue", "Quenby Avenue"}));
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2});
+    f.OwnAll(2, {27, 28});
+    f.game.Players(2).Cash = 1234;
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    f.ShowTab(tab);
+    QCOMPARE(f.Rows(list.toLatin1().constData()), (QStringList{"Dovrel Avenue", "Quenby Avenue"}));
 
-    t.game.EndTurn(false);
-    QCOMPARE(t.game.CurPlayer, Integer{2});
-    QCOMPARE(t.Rows(list.toLatin1().constData()), (QStringList{"Quorrel Place", "CrownMere"}));
-    if (tab == kInventory) QCOMPARE(t.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
+    f.game.EndTurn(false);
+    QCOMPARE(f.game.CurPlayer, Integer{2});
+    QCOMPARE(f.Rows(list.toLatin1().constData()), (QStringList{"Quorrel Place", "CrownMere"}));
+    if (tab == kInventory) QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
   }
 
   void improvableStreets_data() {
@@ -425,21 +439,21 @@ class PlayerPanelTest : public QObject {
     QFETCH(QStringList, rows);
     QFETCH(bool, noPropShown);
     QFETCH(bool, noDeedholdShown);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, owned);
-    if (mortgagedEntry != 0) QVERIFY(t.game.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
-    QVERIFY(t.Show());
-    t.ShowTab(kImprovements);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, owned);
+    if (mortgagedEntry != 0) QVERIFY(f.game.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
 
-    QVERIFY(t.Shown("lstImpProps"));
-    QCOMPARE(t.Rows("lstImpProps"), rows);
-    QCOMPARE(t.Shown("lblNoProp"), noPropShown);
-    QCOMPARE(t.Shown("lblNoDhld"), noDeedholdShown);
+    QVERIFY(f.Shown("lstImpProps"));
+    QCOMPARE(f.Rows("lstImpProps"), rows);
+    QCOMPARE(f.Shown("lblNoProp"), noPropShown);
+    QCOMPARE(f.Shown("lblNoDhld"), noDeedholdShown);
     for (const char* preview : {"cmdBuyHouse", "cmdSellHouse", "cmdChangeHotel", "lblEffects"}) {
-      QVERIFY2(t.Shown(preview) == !rows.isEmpty(), preview);
+      QVERIFY2(f.Shown(preview) == !rows.isEmpty(), preview);
     }
-    if (!rows.isEmpty()) QCOMPARE(t.Find<QListWidget>("lstImpProps")->currentRow(), 0);
+    if (!rows.isEmpty()) QCOMPARE(f.Find<QListWidget>("lstImpProps")->currentRow(), 0);
   }
 
   void rentPreview_data() {
@@ -487,19 +501,19 @@ class PlayerPanelTest : public QObject {
     QFETCH(QString, sellHouse);
     QFETCH(bool, sellEnabled);
     QFETCH(QString, changeHotel);
-    Table t;
-    QVERIFY(t.StartGame());
-    t.OwnAll(1, owned);
-    t.game.Players(1).Owned(row + 1).Houses = static_cast<Integer>(houses);
-    QVERIFY(t.Show());
-    t.ShowTab(kImprovements);
-    t.ClickRow("lstImpProps", row);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, owned);
+    f.game.Players(1).Owned(row + 1).Houses = static_cast<Integer>(houses);
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
+    f.ClickRow("lstImpProps", row);
 
-    QCOMPARE(t.Rows("lstImpProps").value(row), rowText);
-    QCOMPARE(t.Find<QLabel>("lblEffects")->text(), effects);
-    auto* buy = t.Find<QAbstractButton>("cmdBuyHouse");
-    auto* sell = t.Find<QAbstractButton>("cmdSellHouse");
-    auto* hotel = t.Find<QAbstractButton>("cmdChangeHotel");
+    QCOMPARE(f.Rows("lstImpProps").value(row), rowText);
+    QCOMPARE(f.Find<QLabel>("lblEffects")->text(), effects);
+    auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
+    auto* sell = f.Find<QAbstractButton>("cmdSellHouse");
+    auto* hotel = f.Find<QAbstractButton>("cmdChangeHotel");
     QCOMPARE(buy->text(), buyHouse);
     QCOMPARE(buy->isEnabled(), buyEnabled);
     QCOMPARE(sell->text(), sellHouse);
@@ -508,24 +522,24 @@ class PlayerPanelTest : public QObject {
     QVERIFY(!hotel->isEnabled());
 
     for (QAbstractButton* button : {buy, sell}) QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(t.game.Players(1).Owned(row + 1).Houses, Integer(houses));
-    QCOMPARE(t.game.Players(1).Cash, 1500);
+    QCOMPARE(f.game.Players(1).Owned(row + 1).Houses, Integer(houses));
+    QCOMPARE(f.game.Players(1).Cash, 1500);
   }
 
   // A card picture that cannot be read shows the placeholder and is named on the message
   // line once, however often its deed is shown.
   void missingCardPicture_isReportedOnce() {
-    Table t;
-    QVERIFY(t.StartGame());
-    t.game.Props(1).Name = "Nowhere Lane";
-    t.OwnAll(1, {1, 2});
-    QVERIFY(t.Show());
-    t.panel->UpdateTabs();
-    t.ClickRow("lstProps", 1);
-    t.ClickRow("lstProps", 0);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.game.Props(1).Name = "Nowhere Lane";
+    f.OwnAll(1, {1, 2});
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    f.ClickRow("lstProps", 1);
+    f.ClickRow("lstProps", 0);
 
-    QVERIFY(!t.Find<QLabel>("imgProp")->pixmap().isNull());
-    const std::string& line = t.game.MarqueeText;
+    QVERIFY(!f.Find<QLabel>("imgProp")->pixmap().isNull());
+    const std::string& line = f.game.MarqueeText;
     const auto first = line.find("Nowhe.gif");
     QVERIFY2(first != std::string::npos, line.c_str());
     QVERIFY2(line.find("Nowhe.gif", first + 1) == std::string::npos, line.c_str());

@@ -31,8 +31,8 @@ QString MoneyText(Long cash) {
 InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
     : QObject(page), game_(game), tabs_(tabs), page_(page) {
   auto* placer = new PagePlacer(tabs, page);
-  // The cash and the name size themselves to their text: the cash grows rightwards from
-  // its place, the name about the centre of the card below it.
+  // The cash and the property name get room for their longest texts: the cash rightwards
+  // from its place, the name centred over the card below it.
   lblMoney_ = placer->Label("lblMoney", TwipsRect(1050, 810, 1080, 240));
   lblProp_ = placer->Label("lblProp", TwipsRect(2160, 810, 2220, 195));
   lstProps_ = placer->List("lstProps", TwipsRect(195, 1170, 1935, 4935));

@@ -1,0 +1,410 @@
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <algorithm>
+
+#include "tests/support/FakeTable.h"
+#include "tests/support/ModalAnswer.h"
+#include "ui/common/Pictures.h"
+#include "ui/main/Form1.h"
+#include "ui/setup/frmNewGame.h"
+
+using deedhold::Integer;
+using deedhold::modDeedhold;
+using deedhold::testing::AnswerModal;
+using deedhold::testing::FakeTable;
+using deedhold::testing::ScriptedRandom;
+using deedhold::ui::frmNewGame;
+
+namespace {
+
+template <class T = QWidget>
+T* Child(const QObject& parent, const QString& name) {
+  T* child = parent.findChild<T*>(name);
+  if (child == nullptr) qFatal("no control named %s", qPrintable(name));
+  return child;
+}
+
+// A fresh game with its board filled, and the dialog over it.
+struct Setup {
+  Setup() { game.InitBoard(); }
+  QScrollBar* Players() { return Child<QScrollBar>(dialog, QStringLiteral("hscNumPlayers")); }
+  QScrollBar* Current() { return Child<QScrollBar>(dialog, QStringLiteral("vscCurPlayer")); }
+  QLineEdit* Name() { return Child<QLineEdit>(dialog, QStringLiteral("txtPlayerName")); }
+  QLineEdit* CustomPath() { return Child<QLineEdit>(dialog, QStringLiteral("txtCustomIcon")); }
+  QRadioButton* Icon(int choice) { return Child<QRadioButton>(dialog, QStringLiteral("optIcon_%1").arg(choice)); }
+  QRadioButton* Place(int place) { return Child<QRadioButton>(dialog, QStringLiteral("optOrder_%1").arg(place)); }
+  QImage Picture(const QString& name) { return Child<QLabel>(dialog, name)->pixmap().toImage(); }
+  void FixedOrder() { Child<QCheckBox>(dialog, QStringLiteral("chkRandomFirst"))->setChecked(false); }
+  void Begin() { Child<QPushButton>(dialog, QStringLiteral("cmdStart"))->click(); }
+  // Types a custom path and leaves the box, as a player does.
+  void EnterCustomPath(const QString& path) {
+    CustomPath()->setText(path);
+    QFocusEvent leave(QEvent::FocusOut);
+    QApplication::sendEvent(CustomPath(), &leave);
+  }
+
+  FakeTable table;
+  ScriptedRandom random;
+  modDeedhold game{table, random};
+  frmNewGame dialog{game};
+};
+
+std::vector<int> TurnOrderOf(const modDeedhold& game) { return {game.TurnOrder.begin(), game.TurnOrder.end()}; }
+
+QImage Filled(const QColor& colour) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+}  // namespace
+
+class frmNewGameTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void beginWithNothingChangedGivesFourDefaultPlayers();
+  void tokenChoicesSwapAcrossAllEightSlots_data();
+  void tokenChoicesSwapAcrossAllEightSlots();
+  void placeChoicesSwapAndEveryTurnSlotIsFilled_data();
+  void placeChoicesSwapAndEveryTurnSlotIsFilled();
+  void randomOrderIsAPermutation();
+  void namesStopAtFifteenCharactersWithTheCaretAtTheEnd_data();
+  void namesStopAtFifteenCharactersWithTheCaretAtTheEnd();
+  void settingsSurviveChangesOfThePlayerCount();
+  void eachPlayerKeepsAnOwnCustomPicture();
+  void browsingOffersPictureFiltersFromTheProgramFolder();
+  void orderFrameShowsOnlyForAFixedOrder();
+  void cancellingLeavesNoGame_data();
+  void cancellingLeavesNoGame();
+  void captionFollowsTheTab();
+  void command1OpensThePropertyList();
+};
+
+void frmNewGameTest::beginWithNothingChangedGivesFourDefaultPlayers() {
+  Setup setup;
+  setup.FixedOrder();
+  setup.dialog.show();
+  QTest::keyClick(&setup.dialog, Qt::Key_Return);  // Enter is Begin
+
+  const modDeedhold& game = setup.game;
+  QCOMPARE(setup.dialog.result(), int{QDialog::Accepted});
+  QVERIFY(!setup.dialog.isVisible());
+  QCOMPARE(game.NumPlayers, Integer{4});
+  for (int player = 1; player <= 4; ++player) {
+    QCOMPARE(QString::fromStdString(game.Players(player).Name), QStringLiteral("Player %1").arg(player));
+    QCOMPARE(game.Players(player).IconNum, player);
+    QCOMPARE(game.Players(player).Cash, 1500);
+    QCOMPARE(game.Players(player).Pos, Integer{0});
+  }
+  QCOMPARE(TurnOrderOf(game), (std::vector<int>{1, 2, 3, 4}));
+  QCOMPARE(game.TurnState, 1);
+  QVERIFY(!Child<QCheckBox>(setup.dialog, QStringLiteral("chkHandCash"))->isEnabled());
+  QVERIFY(!Child<QCheckBox>(setup.dialog, QStringLiteral("chkHandProp"))->isEnabled());
+}
+
+// Each built-in picture belongs to one slot, also slots beyond the number of players;
+// the picture of one's own (9) may be held by many.
+void frmNewGameTest::tokenChoicesSwapAcrossAllEightSlots_data() {
+  QTest::addColumn<QList<QPoint>>("choices");  // x: the player (1 or 2), y: the choice
+  QTest::addColumn<QList<int>>("icons");        // IconNum of players 1..8 after Begin
+  QTest::newRow("player 1 takes 3") << QList<QPoint>{{1, 3}} << QList<int>{3, 2, 1, 4, 5, 6, 7, 8};
+  QTest::newRow("and takes 1 back") << QList<QPoint>{{1, 3}, {1, 1}} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+  QTest::newRow("chain of swaps") << QList<QPoint>{{2, 8}, {1, 2}} << QList<int>{2, 8, 3, 4, 5, 6, 7, 1};
+  QTest::newRow("own picture") << QList<QPoint>{{1, 9}, {2, 9}} << QList<int>{99, 99, 3, 4, 5, 6, 7, 8};
+  QTest::newRow("holder takes the own picture") << QList<QPoint>{{1, 9}, {1, 2}}
+                                                << QList<int>{2, 99, 3, 4, 5, 6, 7, 8};
+  QTest::newRow("a free built-in") << QList<QPoint>{{1, 9}, {2, 1}} << QList<int>{99, 1, 3, 4, 5, 6, 7, 8};
+}
+
+void frmNewGameTest::tokenChoicesSwapAcrossAllEightSlots() {
+  QFETCH(QList<QPoint>, choices);
+  QFETCH(QList<int>, icons);
+  Setup setup;
+  setup.Players()->setValue(2);
+  for (const QPoint& choice : choices) {
+    setup.Current()->setValue(choice.x());
+    setup.Icon(choice.y())->click();
+    QCOMPARE(setup.Picture(QStringLiteral("imgPlayerIcon")), setup.Picture(QStringLiteral("imgIcon_%1").arg(choice.y())));
+  }
+  setup.Players()->setValue(8);
+  setup.Begin();
+  for (int player = 1; player <= 8; ++player) QCOMPARE(setup.game.Players(player).IconNum, icons[player - 1]);
+}
+
+void frmNewGameTest::placeChoicesSwapAndEveryTurnSlotIsFilled_data() {
+  QTest::addColumn<int>("playersWhileChoosing");
+  QTest::addColumn<QList<QPoint>>("choices");  // x: the player, y: the place
+  QTest::addColumn<int>("playersAtBegin");
+  QTest::addColumn<QList<int>>("turnOrder");
+  QTest::newRow("untouched") << 4 << QList<QPoint>{} << 4 << QList<int>{1, 2, 3, 4};
+  QTest::newRow("player 2 takes place 4") << 4 << QList<QPoint>{{2, 4}} << 4 << QList<int>{1, 4, 3, 2};
+  QTest::newRow("own place again") << 4 << QList<QPoint>{{3, 3}} << 4 << QList<int>{1, 2, 3, 4};
+  QTest::newRow("reversed") << 3 << QList<QPoint>{{1, 3}, {2, 2}} << 3 << QList<int>{3, 2, 1};
+  // Among eight, player 1 takes place 8 and player 3 place 1; then only four play and
+  // nobody of them holds place 3: player 1, left without a place, fills it.
+  QTest::newRow("places left beyond the players") << 8 << QList<QPoint>{{1, 8}, {3, 1}} << 4
+                                                  << QList<int>{3, 2, 1, 4};
+}
+
+void frmNewGameTest::placeChoicesSwapAndEveryTurnSlotIsFilled() {
+  QFETCH(int, playersWhileChoosing);
+  QFETCH(QList<QPoint>, choices);
+  QFETCH(int, playersAtBegin);
+  QFETCH(QList<int>, turnOrder);
+  Setup setup;
+  setup.FixedOrder();
+  setup.Players()->setValue(playersWhileChoosing);
+  for (const QPoint& choice : choices) {
+    setup.Current()->setValue(choice.x());
+    setup.Place(choice.y())->click();
+    QVERIFY(setup.Place(choice.y())->isChecked());
+  }
+  setup.Players()->setValue(playersAtBegin);
+  setup.Begin();
+  QCOMPARE(TurnOrderOf(setup.game), std::vector<int>(turnOrder.begin(), turnOrder.end()));
+}
+
+void frmNewGameTest::randomOrderIsAPermutation() {
+  for (int players = 2; players <= 8; ++players) {
+    Setup setup;
+    for (int draw = 0; draw < players; ++draw) setup.random.Values.push_back(0.99);  // always the last unplaced
+    setup.Players()->setValue(players);
+    setup.Begin();
+    std::vector<int> order = TurnOrderOf(setup.game);
+    std::vector<int> expected(static_cast<std::size_t>(players));
+    std::iota(expected.begin(), expected.end(), 1);
+    QVERIFY(order != expected);  // the random source did choose
+    std::sort(order.begin(), order.end());
+    QCOMPARE(order, expected);
+  }
+}
+
+// A name never passes 15 characters, however it comes in; the caret ends behind it.
+void frmNewGameTest::namesStopAtFifteenCharactersWithTheCaretAtTheEnd_data() {
+  QTest::addColumn<QString>("before");
+  QTest::addColumn<int>("caret");
+  QTest::addColumn<QString>("input");
+  QTest::addColumn<bool>("pasted");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("16th letter") << "" << 0 << "ABCDEFGHIJKLMNOP" << false << "ABCDEFGHIJKLMNO";
+  QTest::newRow("typed in front") << "ABCDEFGHIJKLMNO" << 0 << "Z" << false << "ZABCDEFGHIJKLMN";
+  QTest::newRow("exactly 15") << "" << 0 << "ABCDEFGHIJKLMNO" << false << "ABCDEFGHIJKLMNO";
+  QTest::newRow("pasted in the middle") << "ABCD" << 2 << QString(40, QLatin1Char('x')) << true
+                                        << "AB" + QString(13, QLatin1Char('x'));
+  // Eight faces take 16 UTF-16 units; half a face is never kept.
+  const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+  QTest::newRow("letters of two units") << "" << 0 << face.repeated(8) << true << face.repeated(7);
+}
+
+void frmNewGameTest::namesStopAtFifteenCharactersWithTheCaretAtTheEnd() {
+  QFETCH(QString, before);
+  QFETCH(int, caret);
+  QFETCH(QString, input);
+  QFETCH(bool, pasted);
+  QFETCH(QString, name);
+  Setup setup;
+  setup.dialog.show();
+  QLineEdit* box = setup.Name();
+  box->setText(before);
+  box->setCursorPosition(caret);
+  if (pasted) {
+    box->insert(input);
+  } else {
+    QTest::keyClicks(box, input);
+  }
+
+  QCOMPARE(box->text(), name);
+  QCOMPARE(box->cursorPosition(), int(name.size()));
+  QCOMPARE(Child<QGroupBox>(setup.dialog, QStringLiteral("fraPlayer"))->title(), QStringLiteral("#1 (%1)").arg(name));
+  setup.Begin();
+  QCOMPARE(QString::fromStdString(setup.game.Players(1).Name), name);
+}
+
+// Lowering the number of players hides settings but never forgets them.
+void frmNewGameTest::settingsSurviveChangesOfThePlayerCount() {
+  Setup setup;
+  auto* frame = Child<QGroupBox>(setup.dialog, QStringLiteral("fraPlayer"));
+  setup.Players()->setValue(8);
+  for (int player = 3; player <= 8; ++player) {
+    setup.Current()->setValue(player);
+    setup.Name()->setText(QStringLiteral("Name %1 & co").arg(player));
+  }
+  QCOMPARE(frame->title(), QStringLiteral("#8 (Name 8 && co)"));
+
+  setup.Players()->setValue(2);
+  QCOMPARE(setup.Current()->value(), 2);
+  QCOMPARE(setup.Current()->maximum(), 2);
+  QCOMPARE(setup.Name()->text(), QStringLiteral("Player 2"));
+  QCOMPARE(Child<QLineEdit>(setup.dialog, QStringLiteral("txtPlayers"))->text(), QStringLiteral("2"));
+
+  setup.Players()->setValue(8);
+  for (int player = 3; player <= 8; ++player) {
+    setup.Current()->setValue(player);
+    QCOMPARE(setup.Name()->text(), QStringLiteral("Name %1 & co").arg(player));
+  }
+
+  setup.Players()->setValue(4);
+  setup.Current()->setValue(4);
+  setup.Players()->setValue(3);
+  QCOMPARE(setup.Current()->value(), 3);
+  QCOMPARE(frame->title(), QStringLiteral("#3 (Name 3 && co)"));
+}
+
+// Two players with pictures of their own each keep theirs; an unreadable file is kept as
+// the path but never replaces the picture shown.
+void frmNewGameTest::eachPlayerKeepsAnOwnCustomPicture() {
+  QTemporaryDir folder;
+  const QString red = folder.filePath("red.png");
+  const QString blue = folder.filePath("blue.bmp");
+  const QString text = folder.filePath("text.gif");
+  QVERIFY(Filled(Qt::red).save(red));
+  QVERIFY(Filled(Qt::blue).save(blue));
+  QFile file(text);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("GIF89a but not really");
+  file.close();
+
+  Setup setup;
+  QVERIFY(!setup.CustomPath()->isEnabled());
+  setup.Icon(9)->click();
+  QVERIFY(setup.CustomPath()->isEnabled());
+  setup.EnterCustomPath(red);
+  QCOMPARE(setup.Picture(QStringLiteral("imgIcon_9")), Filled(Qt::red));
+  QCOMPARE(setup.Picture(QStringLiteral("imgPlayerIcon")), Filled(Qt::red));
+
+  setup.Current()->setValue(2);
+  QVERIFY(!setup.CustomPath()->isEnabled());
+  setup.Icon(9)->click();
+  setup.EnterCustomPath(blue);
+  QCOMPARE(setup.Picture(QStringLiteral("imgIcon_9")), Filled(Qt::blue));
+
+  setup.Current()->setValue(1);
+  QCOMPARE(setup.Picture(QStringLiteral("imgIcon_9")), Filled(Qt::red));
+  QCOMPARE(setup.CustomPath()->text(), blue);  // the box does not follow the player
+
+  setup.Current()->setValue(3);
+  setup.Icon(9)->click();
+  setup.EnterCustomPath(text);
+  QCOMPARE(setup.Picture(QStringLiteral("imgIcon_9")), Filled(Qt::red));
+
+  setup.Begin();
+  const struct {
+    int player;
+    QString file;
+  } expected[] = {{1, red}, {2, blue}, {3, text}};
+  for (const auto& row : expected) {
+    QCOMPARE(setup.game.Players(row.player).IconNum, deedhold::kCustomIcon);
+    QCOMPARE(QString::fromStdString(setup.game.Players(row.player).IconFile), row.file);
+  }
+}
+
+void frmNewGameTest::browsingOffersPictureFiltersFromTheProgramFolder() {
+  QTemporaryDir folder;
+  const QString green = folder.filePath("green.png");
+  QVERIFY(Filled(Qt::green).save(green));
+  Setup setup;
+  setup.Icon(9)->click();
+
+  QStringList filters;
+  QString startFolder;
+  AnswerModal<QFileDialog>([&](QFileDialog* dialog) {
+    filters = dialog->nameFilters();
+    startFolder = dialog->directory().absolutePath();
+    dialog->selectFile(green);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  Child<QPushButton>(setup.dialog, QStringLiteral("cmdBrowseIcons"))->click();
+  QCOMPARE(filters, (QStringList{"Bitmaps (*.bmp)", "Gif files (*.gif)", "JPG files (*.jpg)", "JPEG files (*.jpeg)",
+                                 "All Files (*)"}));
+  QCOMPARE(startFolder, QDir(deedhold::ui::ProgramFolder()).absolutePath());
+  QCOMPARE(setup.CustomPath()->text(), QDir::toNativeSeparators(green));
+  QCOMPARE(setup.Picture(QStringLiteral("imgPlayerIcon")), Filled(Qt::green));
+
+  // Cancelling keeps the file chosen last time.
+  setup.CustomPath()->clear();
+  AnswerModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  Child<QPushButton>(setup.dialog, QStringLiteral("cmdBrowseIcons"))->click();
+  QCOMPARE(setup.CustomPath()->text(), QDir::toNativeSeparators(green));
+}
+
+void frmNewGameTest::orderFrameShowsOnlyForAFixedOrder() {
+  Setup setup;
+  setup.dialog.show();
+  auto* random = Child<QCheckBox>(setup.dialog, QStringLiteral("chkRandomFirst"));
+  auto* frame = Child(setup.dialog, QStringLiteral("fraOrder"));
+  QVERIFY(random->isChecked());
+  QVERIFY(!frame->isVisible());
+
+  random->click();
+  QVERIFY(frame->isVisible());
+  for (int place = 1; place <= 8; ++place) QCOMPARE(setup.Place(place)->isVisible(), place <= 4);
+  setup.Players()->setValue(6);
+  for (int place = 1; place <= 8; ++place) QCOMPARE(setup.Place(place)->isVisible(), place <= 6);
+
+  random->click();
+  QVERIFY(!frame->isVisible());
+}
+
+// However the dialog is left without "Begin", no game exists afterwards.
+void frmNewGameTest::cancellingLeavesNoGame_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("cancel button") << "cancel";
+  QTest::newRow("escape key") << "escape";
+  QTest::newRow("title bar") << "close";
+}
+
+void frmNewGameTest::cancellingLeavesNoGame() {
+  QFETCH(QString, how);
+  Setup setup;
+  setup.dialog.show();
+  setup.Name()->setText(QStringLiteral("Someone"));
+  if (how == "cancel") Child<QPushButton>(setup.dialog, QStringLiteral("cmdCancel"))->click();
+  if (how == "escape") QTest::keyClick(&setup.dialog, Qt::Key_Escape);
+  if (how == "close") setup.dialog.close();
+
+  QVERIFY(!setup.dialog.isVisible());
+  QCOMPARE(setup.dialog.result(), int{QDialog::Rejected});
+  QCOMPARE(setup.game.NumPlayers, Integer{0});
+  QVERIFY(setup.game.Players.empty());
+  QVERIFY(setup.game.TurnOrder.empty());
+  QCOMPARE(setup.game.TurnState, 0);
+}
+
+void frmNewGameTest::captionFollowsTheTab() {
+  Setup setup;
+  auto* tabs = Child<QTabWidget>(setup.dialog, QStringLiteral("SSTab1"));
+  QCOMPARE(setup.dialog.windowTitle(), QStringLiteral("Deedhold - New Game"));
+  const QStringList captions{"New Game", "Load Game", "Recent Games"};
+  for (int tab : {2, 1, 0}) {
+    tabs->setCurrentIndex(tab);
+    QCOMPARE(tabs->tabText(tab), captions[tab]);
+    QCOMPARE(setup.dialog.windowTitle(), QStringLiteral("Deedhold - ") + captions[tab]);
+  }
+}
+
+void frmNewGameTest::command1OpensThePropertyList() {
+  Setup setup;
+  setup.dialog.show();
+  bool opened = false;
+  AnswerModal<deedhold::ui::Form1>([&](deedhold::ui::Form1* list) {
+    opened = true;
+    list->close();
+  });
+  Child<QPushButton>(setup.dialog, QStringLiteral("Command1"))->click();
+  QVERIFY(opened);
+  QVERIFY(setup.dialog.isVisible());
+  QCOMPARE(setup.game.NumPlayers, Integer{0});
+}
+
+QTEST_MAIN(frmNewGameTest)
+#include "frmNewGameTest.moc"
