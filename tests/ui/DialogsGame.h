@@ -86,7 +86,9 @@ class DialogsGame {
     return -1;
   }
 
-  Integer PropNumber(const std::string& propertyName) const { return FindPropertyAt(Game.Props, SpaceOf(propertyName)); }
+  Integer PropNumber(const std::string& propertyName) const {
+    return FindPropertyAt(Game.Props, SpaceOf(propertyName));
+  }
 
   // A dialog of the main window by its objectName, or null.
   QDialog* Window(const char* name) { return MainWindow.findChild<QDialog*>(QString::fromLatin1(name)); }

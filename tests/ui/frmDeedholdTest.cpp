@@ -323,7 +323,11 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   QCOMPARE(Child(window, QStringLiteral("imgPlayer_2"))->pos(), QPoint(Px(270 + 0), Px(9135 + 15)));
   QCOMPARE(game.CurPlayer, Integer{1});
   QCOMPARE(game.TurnState, 1);
-  QCOMPARE(Child<QLabel>(window, QStringLiteral("lblPosition"))->text(), QStringLiteral("on Go"));
+  auto* position = Child<QLabel>(window, QStringLiteral("lblPosition"));
+  QCOMPARE(position->text(), QStringLiteral("on Go"));
+  // The position text keeps its place and is never clipped.
+  QCOMPARE(position->pos(), TwipsRect(810, 255, 435, 195).topLeft());
+  QVERIFY(position->width() >= position->fontMetrics().horizontalAdvance(position->text()));
 }
 
 // Closing the window mid-move ends the roll at once; nothing runs on afterwards.

@@ -99,10 +99,18 @@ class TestTaxAndJail : public QObject {
       QCOMPARE(jail.focusWidget(), Button(jail, QStringLiteral("cmdPay")));
       QVERIFY(ShowsWholeText(jail, "lblCaption"));
       switch (exit) {
-        case JailExit::ClickPay: QTest::mouseClick(Button(jail, QStringLiteral("cmdPay")), Qt::LeftButton); break;
-        case JailExit::ClickRoll: QTest::mouseClick(Button(jail, QStringLiteral("cmdRoll")), Qt::LeftButton); break;
-        case JailExit::TitleBarClose: jail.close(); break;
-        case JailExit::Esc: PressKey(jail, Qt::Key_Escape); break;
+        case JailExit::ClickPay:
+          QTest::mouseClick(Button(jail, QStringLiteral("cmdPay")), Qt::LeftButton);
+          break;
+        case JailExit::ClickRoll:
+          QTest::mouseClick(Button(jail, QStringLiteral("cmdRoll")), Qt::LeftButton);
+          break;
+        case JailExit::TitleBarClose:
+          jail.close();
+          break;
+        case JailExit::Esc:
+          PressKey(jail, Qt::Key_Escape);
+          break;
       }
     });
     game.Game.EndTurn(false);

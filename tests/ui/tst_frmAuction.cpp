@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "tests/ui/DialogsGame.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/frmAuction.h"
-#include "tests/ui/DialogsGame.h"
 
 using deedhold::Auction;
 using deedhold::AuctionPhase;
@@ -68,8 +68,7 @@ class TestAuction : public QObject {
     QTest::addColumn<int>("bidder");
     QTest::newRow("main row 3") << 3 << true << int(Qt::Key_3) << Qt::KeyboardModifiers() << 3;
     QTest::newRow("keypad 3") << 3 << true << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 3;
-    QTest::newRow("keypad 8 of eight") << 8 << true << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                       << 8;
+    QTest::newRow("keypad 8 of eight") << 8 << true << int(Qt::Key_8) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 8;
     QTest::newRow("ctrl ignored") << 3 << true << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::ControlModifier) << 2;
     QTest::newRow("main row 3 of two") << 2 << true << int(Qt::Key_3) << Qt::KeyboardModifiers() << 0;
     QTest::newRow("keypad 3 of two") << 2 << true << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;

@@ -127,13 +127,21 @@ class TestBuyProp : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(offer));
     const int turnsShown = game.Table.TurnPanelShows;
     switch (answer) {
-      case Answer::Enter: PressKey(*offer, Qt::Key_Return); break;
-      case Answer::Esc: PressKey(*offer, Qt::Key_Escape); break;
-      case Answer::ClickBuy: QTest::mouseClick(offer->findChild<QPushButton*>(QStringLiteral("cmdBuy")), Qt::LeftButton); break;
+      case Answer::Enter:
+        PressKey(*offer, Qt::Key_Return);
+        break;
+      case Answer::Esc:
+        PressKey(*offer, Qt::Key_Escape);
+        break;
+      case Answer::ClickBuy:
+        QTest::mouseClick(offer->findChild<QPushButton*>(QStringLiteral("cmdBuy")), Qt::LeftButton);
+        break;
       case Answer::ClickDontBuy:
         QTest::mouseClick(offer->findChild<QPushButton*>(QStringLiteral("cmdDontBuy")), Qt::LeftButton);
         break;
-      case Answer::TitleBarClose: offer->close(); break;
+      case Answer::TitleBarClose:
+        offer->close();
+        break;
     }
     QVERIFY(offer && offer->isHidden());
     QCOMPARE(game.Game.Props(dovrel).Owner, Integer(bought ? 1 : 0));

@@ -15,9 +15,7 @@ PenLine::PenLine(const QColor& colour, Qt::PenStyle style, QWidget* window)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PenLine::PlaceAt(int twips) {
-  setGeometry(0, Px(twips), parentWidget()->width(), Px(kThicknessTwips));
-}
+void PenLine::PlaceAt(int twips) { setGeometry(0, Px(twips), parentWidget()->width(), Px(kThicknessTwips)); }
 
 void PenLine::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -12,6 +12,7 @@ namespace deedhold::ui {
 namespace {
 
 constexpr int kPictureTop = 45;
+
 // A figure label of the card. Its lines share the label's height evenly, as the rows
 // printed beside them do, so they meet those rows whatever font stands in for Arial.
 class CardLabel : public QLabel {
@@ -35,7 +36,7 @@ QLabel* MakeCardLabel(QWidget* window, const char* name, Qt::Alignment alignment
   auto* label = new CardLabel(window);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
-  label->setAlignment(alignment | Qt::AlignTop);
+  label->setAlignment(alignment);
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(15.75);
   font.setStretch(QFont::Unstretched);
@@ -65,8 +66,8 @@ TitleDeedCard::TitleDeedCard(QWidget* window)
 }
 
 QString TitleDeedCard::Show(const PropertyRec& prop) {
-  const LoadedPicture picture =
-      LoadProgramPicture(QStringLiteral("%1/%2").arg(QString::fromLatin1(kCardFolder), QString::fromStdString(CardFileName(prop))));
+  const LoadedPicture picture = LoadProgramPicture(
+      QStringLiteral("%1/%2").arg(QString::fromLatin1(kCardFolder), QString::fromStdString(CardFileName(prop))));
   imgProp_->setPixmap(picture.Pixmap);
   imgProp_->resize(picture.Pixmap.deviceIndependentSize().toSize());
 

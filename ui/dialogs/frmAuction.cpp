@@ -29,9 +29,9 @@ constexpr int kBidTop = 7350;
 constexpr int kBidHeight = 405;
 constexpr int kCountGap = 50;
 
-const std::array<QColor, kMaxPlayers> kBarColours = {
-    QColor(Qt::red),  QColor(Qt::blue),    QColor(Qt::yellow),  QColor(Qt::green),
-    QColor(255, 128, 0), QColor(Qt::cyan), QColor(Qt::magenta), QColor(Qt::black)};
+const std::array<QColor, kMaxPlayers> kBarColours = {QColor(Qt::red),     QColor(Qt::blue),    QColor(Qt::yellow),
+                                                     QColor(Qt::green),   QColor(255, 128, 0), QColor(Qt::cyan),
+                                                     QColor(Qt::magenta), QColor(Qt::black)};
 
 int BidLeft(int player) { return kBidLeft + (player - 1) * kBidPitch; }
 int BarLeft(int player) { return BidLeft(player) + (kBidWidth - kBarWidth) / 2; }
@@ -52,8 +52,7 @@ QLabel* MakeLabel(QWidget* window, const char* name, int pointSize, bool bold) {
 
 }  // namespace
 
-frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow)
-    : QDialog(mainWindow), game_(game), card_(this) {
+frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game), card_(this) {
   setObjectName(QStringLiteral("frmAuction"));
   UseDesignFont(this);
   setModal(true);
@@ -106,7 +105,7 @@ void frmAuction::CreateBidders() {
     button->setObjectName(QStringLiteral("cmdBid_%1").arg(player));
     button->setGeometry(TwipsRect(BidLeft(player), kBidTop, kBidWidth, kBidHeight));
     button->setAutoDefault(false);
-    if (auction().TakesPart(player)) {
+    if (auction().TakesPart(static_cast<Integer>(player))) {
       button->setToolTip(PlainToolTip(QString::fromStdString(texts::BidderTooltip(game_.Players(player)))));
     }
     connect(button, &QPushButton::clicked, this, [this, player] { BidFor(player); });

@@ -14,7 +14,7 @@ class QTimer;
 namespace deedhold {
 class Auction;
 class modDeedhold;
-}
+}  // namespace deedhold
 
 namespace deedhold::ui {
 

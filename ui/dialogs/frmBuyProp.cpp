@@ -13,8 +13,12 @@
 namespace deedhold::ui {
 
 frmBuyProp::frmBuyProp(modDeedhold& game, QWidget* mainWindow)
-    : QDialog(mainWindow), game_(game), card_(this), lblDisplay_(new QLabel(this)),
-      cmdBuy_(new QPushButton(QStringLiteral("Buy"), this)), cmdDontBuy_(new QPushButton(this)) {
+    : QDialog(mainWindow),
+      game_(game),
+      card_(this),
+      lblDisplay_(new QLabel(this)),
+      cmdBuy_(new QPushButton(QStringLiteral("Buy"), this)),
+      cmdDontBuy_(new QPushButton(this)) {
   setObjectName(QStringLiteral("frmBuyProp"));
   UseDesignFont(this);
   setFixedSize(TwipsRect(0, 0, 6375, 8250).size());

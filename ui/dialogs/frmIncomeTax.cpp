@@ -31,10 +31,11 @@ frmIncomeTax::frmIncomeTax(QWidget* mainWindow)
   connect(cmd10Per, &QPushButton::clicked, this, [this] { Choose(IncomeTaxChoice::TenPercent); });
   connect(cmd200, &QPushButton::clicked, this, [this] { Choose(IncomeTaxChoice::Flat); });
 
-  auto* footnote = new QLabel(QStringLiteral("* - 10% of your total worth, which is all your cash on hand, printed prices "
-                                             "of mortgaged and unmortgaged properties and cost price of all buildings "
-                                             "you own."),
-                              this);
+  auto* footnote =
+      new QLabel(QStringLiteral("* - 10% of your total worth, which is all your cash on hand, printed prices "
+                                "of mortgaged and unmortgaged properties and cost price of all buildings "
+                                "you own."),
+                 this);
   footnote->setObjectName(QStringLiteral("Label1"));
   footnote->setTextFormat(Qt::PlainText);
   footnote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
