@@ -4,7 +4,7 @@
 #include <random>
 #include <set>
 
-#include "tests/engine/Consistency.h"
+#include "tests/support/Consistency.h"
 #include "tests/support/FakeTable.h"
 
 namespace deedhold::testing {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace deedhold::testing {
@@ -13,6 +15,19 @@ T* Child(const QObject& parent, const QString& name) {
   T* child = parent.findChild<T*>(name);
   if (child == nullptr) qFatal("no control named %s", qPrintable(name));
   return child;
+}
+
+// Sends a key to the control that has the focus in `window`, as a keyboard would.
+inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+  QTest::keyClick(target, key, modifiers);
+}
+
+// Fires a timer's timeout once, as if its interval had passed.
+inline void FireTimer(QObject& window, const char* timerName) {
+  QTimer* timer = window.findChild<QTimer*>(QString::fromLatin1(timerName));
+  QVERIFY2(timer, timerName);
+  QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
 }
 
 }  // namespace deedhold::testing

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "ui/dialogs/TurnDialogs.h"
 
@@ -115,19 +116,6 @@ inline void WhenModalOpens(std::function<void(QDialog&)> script) {
       dialog->done(QDialog::Rejected);
     }
   });
-}
-
-// Sends a key to the control that has the focus in `window`, as a keyboard would.
-inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-  QTest::keyClick(target, key, modifiers);
-}
-
-// Fires a timer's timeout once, as if its interval had passed.
-inline void FireTimer(QObject& window, const char* timerName) {
-  QTimer* timer = window.findChild<QTimer*>(QString::fromLatin1(timerName));
-  QVERIFY2(timer, timerName);
-  QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
 }
 
 // Destroys windows whose deletion was deferred, then expects no window to be left.

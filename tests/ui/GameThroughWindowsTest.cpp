@@ -1,0 +1,407 @@
+// One whole game of three players through the real windows, from the new-game dialog to
+// the winner. The dice are scripted; every decision is a click or a key on the window
+// that asks for it, and the money and the owners are checked after every step.
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "tests/support/Consistency.h"
+#include "tests/support/Controls.h"
+#include "tests/support/FakeTable.h"
+#include "tests/support/ModalAnswer.h"
+#include "ui/dialogs/frmAuction.h"
+#include "ui/dialogs/frmBuyProp.h"
+#include "ui/dialogs/frmFindMoney.h"
+#include "ui/dialogs/frmIncomeTax.h"
+#include "ui/dialogs/frmPayJail.h"
+#include "ui/main/frmDeedhold.h"
+#include "ui/setup/frmNewGame.h"
+
+using deedhold::Integer;
+using deedhold::Long;
+using deedhold::modDeedhold;
+using deedhold::testing::AnswerModal;
+using deedhold::testing::Child;
+using deedhold::testing::FireTimer;
+using deedhold::testing::Inconsistency;
+using deedhold::testing::PressKey;
+using deedhold::testing::ScriptedRandom;
+using deedhold::ui::frmAuction;
+using deedhold::ui::frmBuyProp;
+using deedhold::ui::frmDeedhold;
+using deedhold::ui::frmFindMoney;
+using deedhold::ui::frmIncomeTax;
+using deedhold::ui::frmNewGame;
+using deedhold::ui::frmPayJail;
+
+namespace {
+
+constexpr Integer kAnn = 1, kBen = 2, kCleo = 3;
+
+// The shown top-level window of type Window, or null.
+template <class Window>
+Window* Shown() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<Window*>(widget);
+    if (window != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+// Key bids as a player makes them: digit `bidder` from the main row or the keypad.
+void BidByKey(frmAuction& auction, int bidder, bool keypad) {
+  PressKey(auction, static_cast<Qt::Key>(Qt::Key_0 + bidder), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+}
+
+// The auction's countdown runs out: five one-second ticks.
+void RunOutTheClock(frmAuction& auction) {
+  for (int tick = 0; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
+}
+
+}  // namespace
+
+// Stops the test at the first failed check inside a step.
+#define STEP(call)                            \
+  do {                                        \
+    call;                                     \
+    if (QTest::currentTestFailed()) return;   \
+  } while (false)
+
+class GameThroughWindowsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void threePlayersPlayToTheWinner();
+
+ private:
+  modDeedhold& Game() { return window_->Game(); }
+
+  // The current player's dice are clicked and come up (die1, die2).
+  void Roll(int die1, int die2) {
+    random_.Roll(die1, die2);
+    QTest::mouseClick(Child(*window_, QStringLiteral("picDice_1")), Qt::LeftButton);
+  }
+
+  // The purchase offer on the screen, or a failed check.
+  frmBuyProp* Offer() {
+    frmBuyProp* offer = Shown<frmBuyProp>();
+    if (offer == nullptr) QTest::qFail("no purchase offer is shown", __FILE__, __LINE__);
+    return offer;
+  }
+
+  // Cash of Ann, Ben and Cleo, the pot, the owners, and every rule that ties them together.
+  void Expect(Long ann, Long ben, Long cleo, Integer pot) {
+    QCOMPARE(Game().Players(kAnn).Cash, ann);
+    QCOMPARE(Game().Players(kBen).Cash, ben);
+    QCOMPARE(Game().Players(kCleo).Cash, cleo);
+    QCOMPARE(Game().FreeParkingCash, pot);
+    QCOMPARE(Child<QLabel>(*window_, QStringLiteral("lblFreeParkCash"))->text(), QStringLiteral("$%1").arg(pot));
+    for (const deedhold::PropertyRec& prop : Game().Props) {
+      const auto owner = owners_.find(prop.Name);
+      QVERIFY2(prop.Owner == (owner == owners_.end() ? 0 : owner->second), prop.Name.c_str());
+    }
+    QCOMPARE(QString::fromStdString(Inconsistency(Game(), bankrupt_)), QString());
+    QVERIFY2(QString::fromStdString(Game().MarqueeText).endsWith(QString::fromStdString(latestMessage_)),
+             Game().MarqueeText.c_str());
+  }
+
+  void ExpectTurn(Integer player) {
+    QCOMPARE(Game().CurPlayer, player);
+    QCOMPARE(Game().TurnState, 1);
+    QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(),
+             QString::fromStdString(Game().Players(player).Name) + QStringLiteral("'s Turn..."));
+  }
+
+  void SetUpGame();
+  void TaxesBothWays();
+  void PurchaseAuctionAndRent();
+  void DebtSettledByMortgaging();
+  void PotThenFirstBankruptcy();
+  void JailStayAndFee();
+  void SecondBankruptcyAndWinner();
+
+  ScriptedRandom random_;
+  std::unique_ptr<frmDeedhold> window_;
+  std::map<std::string, Integer> owners_;
+  std::set<Integer> bankrupt_;
+  std::string latestMessage_;
+  int modalsAnswered_ = 0;
+};
+
+void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
+  window_ = std::make_unique<frmDeedhold>(&random_);
+  // The messages are read from the queue, so the line must not scroll them away meanwhile.
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  STEP(SetUpGame());
+  STEP(TaxesBothWays());
+  STEP(PurchaseAuctionAndRent());
+  STEP(DebtSettledByMortgaging());
+  STEP(PotThenFirstBankruptcy());
+  STEP(JailStayAndFee());
+  STEP(SecondBankruptcyAndWinner());
+
+  // Every window the game opened is gone; the main window is the last to close.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCOMPARE(modalsAnswered_, 9);
+  QVERIFY(window_->findChildren<frmBuyProp*>().isEmpty());
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    QVERIFY2(widget == window_.get() || !widget->isVisible(), qPrintable(widget->objectName()));
+  }
+  QVERIFY(window_->close());
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+// Three named players in a fixed order; the animations off and auctions on, from the
+// option boxes.
+void GameThroughWindowsTest::SetUpGame() {
+  AnswerModal<frmNewGame>([this](frmNewGame* setup) {
+    ++modalsAnswered_;
+    Child<QScrollBar>(*setup, QStringLiteral("hscNumPlayers"))->setValue(3);
+    Child<QCheckBox>(*setup, QStringLiteral("chkRandomFirst"))->setChecked(false);
+    const char* names[] = {"Ann", "Ben", "Cleo"};
+    for (int player = 1; player <= 3; ++player) {
+      Child<QScrollBar>(*setup, QStringLiteral("vscCurPlayer"))->setValue(player);
+      auto* name = Child<QLineEdit>(*setup, QStringLiteral("txtPlayerName"));
+      name->selectAll();
+      QTest::keyClicks(name, QLatin1String(names[player - 1]));
+    }
+    QTest::mouseClick(Child<QPushButton>(*setup, QStringLiteral("cmdStart")), Qt::LeftButton);
+  });
+  QVERIFY(window_->Start());
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  QCOMPARE(Game().NumPlayers, Integer{3});
+  QCOMPARE(Game().Players(kCleo).Name, std::string("Cleo"));
+  QCOMPARE(std::vector<Integer>(Game().TurnOrder.begin(), Game().TurnOrder.end()),
+           (std::vector<Integer>{kAnn, kBen, kCleo}));
+
+  for (const char* option : {"chkDAni", "chkMAni", "chkAuction"}) {
+    Child<QCheckBox>(*window_, QLatin1String(option))->click();
+  }
+  QVERIFY(!Game().OptDiceAnim && !Game().OptMoveAnim && Game().OptAuction);
+  ExpectTurn(kAnn);
+  Expect(1500, 1500, 1500, 0);
+}
+
+// Ann takes the ten percent from the keyboard; Ben clicks the flat $200.
+void GameThroughWindowsTest::TaxesBothWays() {
+  AnswerModal<frmIncomeTax>([this](frmIncomeTax* tax) {
+    ++modalsAnswered_;
+    QCOMPARE(tax->focusWidget(), Child(*tax, QStringLiteral("cmd10Per")));
+    PressKey(*tax, Qt::Key_Space);  // the focused button, as a keyboard player presses it
+  });
+  Roll(1, 3);
+  latestMessage_ = "Ann pays $150 Income Tax.";
+  STEP(Expect(1350, 1500, 1500, 150));
+
+  AnswerModal<frmIncomeTax>([this](frmIncomeTax* tax) {
+    ++modalsAnswered_;
+    QTest::mouseClick(Child<QPushButton>(*tax, QStringLiteral("cmd200")), Qt::LeftButton);
+  });
+  Roll(1, 3);
+  latestMessage_ = "Ben pays $200 Income Tax.";
+  STEP(Expect(1350, 1300, 1500, 350));
+  ExpectTurn(kCleo);
+}
+
+// Cleo buys with Enter; Ann sends the next street to auction and wins it by key bids;
+// Ben lands on it and pays Ann the rent.
+void GameThroughWindowsTest::PurchaseAuctionAndRent() {
+  Roll(1, 2);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  PressKey(*offer, Qt::Key_Return);
+  owners_["Quenby Avenue"] = kCleo;
+  latestMessage_ = "Ben pays $200 Income Tax.";
+  STEP(Expect(1350, 1300, 1440, 350));
+  ExpectTurn(kAnn);
+
+  Roll(2, 3);
+  offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmAuction>([this](frmAuction* auction) {
+    ++modalsAnswered_;
+    PressKey(*auction, Qt::Key_Escape);  // "&Begin"
+    BidByKey(*auction, kBen, false);
+    BidByKey(*auction, kAnn, true);
+    BidByKey(*auction, kCleo, false);
+    BidByKey(*auction, kAnn, true);
+    RunOutTheClock(*auction);
+  });
+  PressKey(*offer, Qt::Key_Escape);  // "Auction"
+  QVERIFY(!Shown<frmAuction>());
+  owners_["Pradel Avenue"] = kAnn;
+  latestMessage_ = "Ann pays $40 in auction to buy Pradel Avenue";
+  STEP(Expect(1310, 1300, 1440, 350));
+  ExpectTurn(kBen);
+
+  Roll(2, 3);
+  latestMessage_ = "Ben pays $8 rent to Ann on Pradel Avenue";
+  STEP(Expect(1318, 1292, 1440, 350));
+  ExpectTurn(kCleo);
+}
+
+// Cleo outbids Ben beyond her cash, mortgages her street from the panel while the
+// raise-money window waits, and pays.
+void GameThroughWindowsTest::DebtSettledByMortgaging() {
+  Roll(4, 5);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmAuction>([this](frmAuction* auction) {
+    ++modalsAnswered_;
+    PressKey(*auction, Qt::Key_Escape);
+    for (int round = 0; round < 73; ++round) {
+      BidByKey(*auction, kBen, false);
+      BidByKey(*auction, kCleo, false);
+    }
+    RunOutTheClock(*auction);
+  });
+  PressKey(*offer, Qt::Key_Escape);
+
+  auto* findMoney = Shown<frmFindMoney>();
+  QVERIFY(findMoney);
+  QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$1460"));
+  QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblLeft"))->text(), QStringLiteral("$20"));
+  auto* pay = Child<QPushButton>(*findMoney, QStringLiteral("cmdPay"));
+  QVERIFY(!pay->isEnabled());
+  QCOMPARE(Game().TurnState, 0);
+  STEP(Expect(1318, 1292, 1440, 350));
+
+  Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
+  auto* list = Child<QListWidget>(*window_, QStringLiteral("lstProps"));
+  QCOMPARE(list->count(), 1);
+  list->setCurrentRow(0);
+  QTest::mouseClick(Child<QPushButton>(*window_, QStringLiteral("cmdMortgage")), Qt::LeftButton);
+  QVERIFY(Game().Players(kCleo).Owned(1).Mortgaged);
+  STEP(Expect(1318, 1292, 1470, 350));
+  QTRY_VERIFY(pay->isEnabled());
+
+  QTest::mouseClick(pay, Qt::LeftButton);
+  QVERIFY(!findMoney->isVisible());
+  owners_["Electric Company"] = kCleo;
+  latestMessage_ = "Cleo pays $1460 in auction to buy Electric Company";
+  STEP(Expect(1318, 1292, 10, 350));
+  ExpectTurn(kAnn);
+}
+
+// Ann collects the pot; Ben buys a railroad; Cleo cannot pay its rent and gives up.
+void GameThroughWindowsTest::PotThenFirstBankruptcy() {
+  Roll(5, 6);
+  latestMessage_ = "Ann gets free parking cash of $350.";
+  STEP(Expect(1668, 1292, 10, 0));
+
+  Roll(2, 4);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  owners_["Ostley Railroad"] = kBen;
+  STEP(Expect(1668, 1092, 10, 0));
+
+  Roll(1, 2);
+  auto* findMoney = Shown<frmFindMoney>();
+  QVERIFY(findMoney);
+  QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblPayment"))->text(), QStringLiteral("rent on Ostley Railroad"));
+  QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  QVERIFY(!findMoney->isVisible());
+  owners_.erase("Quenby Avenue");
+  owners_.erase("Electric Company");
+  bankrupt_.insert(kCleo);
+  latestMessage_ = "3 declares bankruptcy, all properties are returned to the bank.";
+  STEP(Expect(1668, 1092, 10, 0));
+  QVERIFY(Game().Players(kCleo).Owned.empty());
+  ExpectTurn(kAnn);
+}
+
+// Ann is sent to jail, stays a turn trying for doubles, then pays the fee and rolls on.
+void GameThroughWindowsTest::JailStayAndFee() {
+  Roll(4, 6);
+  QCOMPARE(Game().Players(kAnn).Pos, deedhold::kJailCell);
+  latestMessage_ = "Ann sent to jail.";
+  STEP(Expect(1668, 1092, 10, 0));
+  ExpectTurn(kBen);
+
+  Roll(1, 2);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmPayJail>([this](frmPayJail* jail) {
+    ++modalsAnswered_;
+    PressKey(*jail, Qt::Key_Escape);  // "Try to roll doubles"
+  });
+  QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  owners_["Morrant Avenue"] = kBen;
+  STEP(Expect(1668, 912, 10, 0));
+  ExpectTurn(kAnn);
+
+  Roll(1, 2);
+  QCOMPARE(Game().Players(kAnn).Pos, deedhold::kJailCell);
+  latestMessage_ = "Ann still in jail.";
+  STEP(Expect(1668, 912, 10, 0));
+  ExpectTurn(kBen);
+
+  // Ben shuts the offer by its title bar: the auction that follows has no bidder.
+  Roll(3, 4);
+  offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmAuction>([this](frmAuction* auction) {
+    ++modalsAnswered_;
+    PressKey(*auction, Qt::Key_Escape);
+    RunOutTheClock(*auction);
+  });
+  AnswerModal<frmPayJail>([this](frmPayJail* jail) {
+    ++modalsAnswered_;
+    QTest::mouseClick(Child<QPushButton>(*jail, QStringLiteral("cmdPay")), Qt::LeftButton);
+  });
+  offer->close();
+  QVERIFY(Game().MarqueeText.find("No bid on K. & V. Railroad; it stays with the bank.") != std::string::npos);
+  latestMessage_ = "Ann pays $50 to get out of jail.";
+  STEP(Expect(1618, 912, 10, 50));
+  QCOMPARE(Game().Players(kAnn).Pos, deedhold::kJailCorner);
+  ExpectTurn(kAnn);
+}
+
+// Ben outbids his own means for Ann's street, cannot raise the money, and Ann wins.
+void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
+  Roll(1, 2);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmAuction>([this](frmAuction* auction) {
+    ++modalsAnswered_;
+    PressKey(*auction, Qt::Key_Escape);
+    for (int bid = 0; bid < 120; ++bid) BidByKey(*auction, kBen, bid % 2 == 0);
+    RunOutTheClock(*auction);
+  });
+  PressKey(*offer, Qt::Key_Escape);
+
+  auto* findMoney = Shown<frmFindMoney>();
+  QVERIFY(findMoney);
+  QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$1200"));
+  QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  QVERIFY(!findMoney->isVisible());
+  owners_.erase("Ostley Railroad");
+  owners_.erase("Morrant Avenue");
+  bankrupt_.insert(kBen);
+  latestMessage_ = "Ann wins the game!";
+  STEP(Expect(1618, 912, 10, 50));
+  QCOMPARE(Game().Winner, kAnn);
+  QCOMPARE(Game().TurnState, 0);
+
+  // The dice stay still for good.
+  Roll(1, 2);
+  QCOMPARE(random_.Values.size(), std::size_t{2});
+  STEP(Expect(1618, 912, 10, 50));
+}
+
+QTEST_MAIN(GameThroughWindowsTest)
+#include "GameThroughWindowsTest.moc"
