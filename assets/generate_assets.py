@@ -727,10 +727,6 @@ def make_missing():
 # GIF output
 # ---------------------------------------------------------------------------
 
-def save_gif_opaque(img, path, colors=256):
-    img.convert("RGB").convert("P", palette=Image.ADAPTIVE, colors=colors).save(path)
-
-
 def save_gif_transparent(img, path):
     """GIF transparency is on or off per pixel; pixels under half cover become clear."""
     rgba = img.convert("RGBA")
@@ -753,13 +749,16 @@ def save_gif_transparent(img, path):
 # ---------------------------------------------------------------------------
 
 CARD_W, CARD_H = 417, 476
+# The offer window writes its question over the picture's last rows, so the card itself
+# ends above them and they stay clear.
+CARD_BODY_H = CARD_H - 8
 
 
 def card_base():
-    card = Image.new("RGB", (CARD_W, CARD_H), (255, 255, 255))
+    card = Image.new("RGBA", (CARD_W, CARD_H), (0, 0, 0, 0))
     d = ImageDraw.Draw(card)
-    d.rectangle([0, 0, CARD_W - 1, CARD_H - 1], outline=(0, 0, 0), width=2)
-    d.rectangle([6, 6, CARD_W - 7, CARD_H - 7], outline=(170, 170, 170))
+    d.rectangle([0, 0, CARD_W - 1, CARD_BODY_H - 1], fill=(255, 255, 255), outline=(0, 0, 0), width=2)
+    d.rectangle([6, 6, CARD_W - 7, CARD_BODY_H - 7], outline=(170, 170, 170))
     return card, d
 
 
@@ -897,7 +896,7 @@ def main():
             card = utility_card(name)
         else:
             card = street_card(name, group)
-        save_gif_opaque(card, os.path.join(PROPS, stem + ".gif"))
+        save_gif_transparent(card, os.path.join(PROPS, stem + ".gif"))
 
 
 if __name__ == "__main__":
