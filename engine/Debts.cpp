@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -56,8 +57,11 @@ void modDeedhold::DeclareBankruptcy() {
   if (TurnOrder.size() == 1) {
     Winner = TurnOrder(1);
     TurnState = 0;
-    AddMarquee(Players(Winner).Name + " wins the game!");
+    const std::string announcement = texts::TurnCaption(*this);
+    AddMarquee(announcement);
     table_.ShowTurnPanel();
+    // Also in a box: the message line may be hidden, and a game's end must not pass unseen.
+    table_.ShowNotice(announcement);
   } else if (payer == CurPlayer) {
     // Play passes to the player who followed the bankrupt one.
     ShowTurn(static_cast<Integer>(slot > static_cast<int>(TurnOrder.size()) ? 1 : slot));

@@ -256,6 +256,7 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
   EXPECT_EQ(game.Winner, 2);
   EXPECT_EQ(game.TurnState, 0);
   EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
+  EXPECT_EQ(table.Notices, std::vector<std::string>{"B wins the game!"});
   random.Roll(1, 2);
   game.ClickDice();  // inert for good
   EXPECT_EQ(game.Players(2).Pos, 0);

@@ -14,8 +14,10 @@
 #include <QtTest>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/support/Consistency.h"
 #include "tests/support/Controls.h"
@@ -154,7 +156,7 @@ void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
 
   // Every window the game opened is gone; the main window is the last to close.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCOMPARE(modalsAnswered_, 9);
+  QCOMPARE(modalsAnswered_, 10);
   QVERIFY(window_->findChildren<frmBuyProp*>().isEmpty());
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     QVERIFY2(widget == window_.get() || !widget->isVisible(), qPrintable(widget->objectName()));
@@ -371,7 +373,8 @@ void GameThroughWindowsTest::JailStayAndFee() {
   ExpectTurn(kAnn);
 }
 
-// Ben outbids his own means for Ann's street, cannot raise the money, and Ann wins.
+// Ben outbids his own means for Ann's street, cannot raise the money, and Ann wins:
+// the message line, the turn caption and a box announce it.
 void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   Roll(1, 2);
   frmBuyProp* offer = Offer();
@@ -387,7 +390,15 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$1200"));
+  QString announcement;
+  AnswerModal<QMessageBox>([this, &announcement](QMessageBox* box) {
+    ++modalsAnswered_;
+    announcement = box->text();
+    PressKey(*box, Qt::Key_Return);
+  });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  QCOMPARE(announcement, QStringLiteral("Ann wins the game!"));
+  QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Ostley Railroad");
   owners_.erase("Morrant Avenue");
