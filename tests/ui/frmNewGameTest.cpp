@@ -315,6 +315,9 @@ void frmNewGameTest::browsingOffersPictureFiltersFromTheProgramFolder() {
   AnswerModal<QFileDialog>([&](QFileDialog* dialog) {
     filters = dialog->nameFilters();
     startFolder = dialog->directory().absolutePath();
+    // A file dialog leaves its name box alone while that box has the focus (the user may
+    // be typing), so the focus goes elsewhere before the file is chosen.
+    if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
     dialog->selectFile(green);
     QMetaObject::invokeMethod(dialog, "accept");
   });
