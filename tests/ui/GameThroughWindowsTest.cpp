@@ -233,6 +233,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
   Roll(2, 3);
   offer = Offer();
   QVERIFY(offer);
+  QCOMPARE(Child<QLabel>(*window_, QStringLiteral("lblPosition"))->text(), QStringLiteral("on Pradel Avenue"));
   AnswerModal<frmAuction>([this](frmAuction* auction) {
     ++modalsAnswered_;
     PressKey(*auction, Qt::Key_Escape);  // "&Begin"

@@ -313,6 +313,9 @@ QPixmap frmDeedhold::BuiltInTokenPicture(Integer player, Long iconNum) {
 void frmDeedhold::MoveToken(Integer player, Integer space, Integer dx, Integer dy) {
   const QWidget* marker = shpPos_.at(static_cast<std::size_t>(space));
   imgPlayer_(player)->move(marker->pos() + QPoint(Px(dx), Px(dy)));
+  // The position text follows the moving token, so an offer or a payment never shows
+  // beside the name of the space the player has left.
+  if (player == game_.CurPlayer) ShowPosition(FromEngine(texts::PositionText(game_, player)));
 }
 
 void frmDeedhold::ShowPosition(const QString& text) {
