@@ -284,6 +284,10 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
 
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
   auto* list = Child<QListWidget>(*window_, QStringLiteral("lstProps"));
+  // The window waits beside the panel, not over it.
+  const QRect panel(Child(*window_, QStringLiteral("fraTurnOptions"))->mapToGlobal(QPoint(0, 0)),
+                    Child(*window_, QStringLiteral("fraTurnOptions"))->size());
+  QVERIFY(!findMoney->frameGeometry().intersects(panel));
   QCOMPARE(list->count(), 1);
   list->setCurrentRow(0);
   QTest::mouseClick(Child<QPushButton>(*window_, QStringLiteral("cmdMortgage")), Qt::LeftButton);

@@ -32,6 +32,7 @@ class frmFindMoney : public QDialog {
 
  private:
   void Refresh();
+  void PlaceOverBoard();
   void Pay();
   void DeclareBankruptcy();
 
@@ -44,6 +45,7 @@ class frmFindMoney : public QDialog {
   QPushButton* cmdPay_;
   QPushButton* cmdLose_;
   QTimer* tmrCheckPay_;
+  bool placed_ = false;
 };
 
 }  // namespace deedhold::ui
