@@ -12,6 +12,18 @@ void modDeedhold::DoFindMoney(const std::string& PayCap, Long AmountNeeded, Inte
   OpenDebt(PendingDebt{PayCap, AmountNeeded, intPayer, strPost, intTo, intPropToGet, false});
 }
 
+void modDeedhold::PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,
+                           const std::string& post) {
+  if (Players(payer).Cash < amount) {
+    TurnState = 0;
+    DoFindMoney(payCap, amount, payer, post, debtTo, -1);
+    return;
+  }
+  Transfer(payer, paidTo, amount);
+  AddMarquee(post);
+  EndTurn(RolledDoubles);
+}
+
 void modDeedhold::OpenDebt(PendingDebt debt) {
   Debt = std::move(debt);
   table_.ShowFindMoney();

@@ -161,6 +161,10 @@ class modDeedhold {
   void Transfer(Integer payer, Integer to, Long amount);
   void GiveProperty(Integer player, Integer prop);
   void OpenDebt(PendingDebt debt);
+  // Pays `amount` to `paidTo` and ends the turn; when the cash falls short the payment waits
+  // in the raise-money window instead, owed to `debtTo`, with the dice inert until it is settled.
+  void PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,
+                const std::string& post);
   int SlotOf(Integer player) const;
 
   TableInterface& table_;

@@ -89,14 +89,7 @@ void modDeedhold::PayRent(Integer payer, Integer prop) {
   const Long rent = RentFor(prop);
   const std::string post = Players(payer).Name + " pays $" + std::to_string(rent) + " rent to " +
                            Players(owner).Name + " on " + property.Name;
-  if (Players(payer).Cash < rent) {
-    TurnState = 0;
-    DoFindMoney("rent on " + property.Name, rent, payer, post, owner, -1);
-    return;
-  }
-  Transfer(payer, owner, rent);
-  AddMarquee(post);
-  EndTurn(RolledDoubles);
+  PayOrOwe(payer, rent, owner, owner, "rent on " + property.Name, post);
 }
 
 void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice("Chest for #" + std::to_string(player)); }
@@ -122,15 +115,8 @@ void modDeedhold::CollectFreeParking(Integer player) {
 }
 
 void modDeedhold::PayLuxuryTax(Integer player) {
-  const std::string post = Players(player).Name + " pays $75 Luxury Tax.";
-  if (Players(player).Cash < kLuxuryTax) {
-    TurnState = 0;
-    DoFindMoney("the Luxury Tax", kLuxuryTax, player, post, kToBank, -1);
-    return;
-  }
-  Transfer(player, kToPot, kLuxuryTax);
-  AddMarquee(post);
-  EndTurn(RolledDoubles);
+  // Owed through the raise-money window, the tax goes to the bank rather than the pot.
+  PayOrOwe(player, kLuxuryTax, kToPot, kToBank, "the Luxury Tax", Players(player).Name + " pays $75 Luxury Tax.");
 }
 
 bool modDeedhold::OwnsGroup(Integer player, Long group) const {

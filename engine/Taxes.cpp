@@ -27,15 +27,8 @@ void modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
   const Integer player = CurPlayer;
   // Worth can pass any 16-bit limit late in a game; the tax is figured in wide arithmetic.
   const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(player));
-  const std::string post = Players(player).Name + " pays $" + std::to_string(tax) + " Income Tax.";
-  if (Players(player).Cash < tax) {
-    TurnState = 0;
-    DoFindMoney("the Income Tax", tax, player, post, kToPot, -1);
-    return;
-  }
-  Transfer(player, kToPot, tax);
-  AddMarquee(post);
-  EndTurn(RolledDoubles);
+  PayOrOwe(player, tax, kToPot, kToPot, "the Income Tax",
+           Players(player).Name + " pays $" + std::to_string(tax) + " Income Tax.");
 }
 
 void modDeedhold::PayJailFee() {
