@@ -114,37 +114,6 @@ SPACES = [
 
 TAX_NOTES = {"Income Tax": ["PAY 10%", "OR $200"], "Luxury Tax": ["PAY $75"]}
 
-# Title deeds: (file stem, name, price, rents 0..5 or kind, house cost, group).
-DEEDS = [
-    ("Dovre", "Dovrel Avenue", 60, [2, 10, 30, 90, 160, 250], 50, 1),
-    ("Quenb", "Quenby Avenue", 60, [4, 20, 60, 180, 320, 450], 50, 1),
-    ("RR_Ta", "Tarrow Railroad", 200, "railroad", None, None),
-    ("Vinta", "Vintal Avenue", 100, [6, 30, 90, 270, 400, 550], 50, 2),
-    ("Ebrin", "Ebrin Avenue", 100, [6, 30, 90, 270, 400, 550], 50, 2),
-    ("Prade", "Pradel Avenue", 120, [8, 40, 100, 300, 450, 600], 50, 2),
-    ("St. B", "St. Berrin Place", 140, [10, 50, 150, 450, 625, 750], 100, 3),
-    ("Elect", "Electric Company", 150, "utility", None, None),
-    ("Wyndl", "Wyndle Avenue", 140, [10, 50, 150, 450, 625, 750], 100, 3),
-    ("Carro", "Carrow Avenue", 160, [12, 60, 180, 500, 700, 900], 100, 3),
-    ("RR_Os", "Ostley Railroad", 200, "railroad", None, None),
-    ("St. K", "St. Kelvar Place", 180, [14, 70, 200, 550, 750, 950], 100, 4),
-    ("Morra", "Morrant Avenue", 180, [14, 70, 200, 550, 750, 950], 100, 4),
-    ("Zenle", "Zenley Avenue", 200, [16, 80, 220, 600, 800, 1000], 100, 4),
-    ("Ostri", "Ostrid Avenue", 220, [18, 90, 250, 700, 875, 1050], 150, 5),
-    ("Bello", "Bellomy Avenue", 220, [18, 90, 250, 700, 875, 1050], 150, 5),
-    ("Faldo", "Faldor Avenue", 240, [20, 100, 300, 750, 925, 1100], 150, 5),
-    ("RR_K.", "K. & V. Railroad", 200, "railroad", None, None),
-    ("Rimsb", "Rimsby Avenue", 260, [22, 110, 330, 800, 975, 1150], 150, 6),
-    ("Pelva", "Pelvane Avenue", 260, [22, 110, 330, 800, 975, 1150], 150, 6),
-    ("Water", "Water Works", 150, "utility", None, None),
-    ("Torvi", "Torvick Gardens", 280, [24, 120, 360, 850, 1025, 1200], 150, 6),
-    ("Delma", "Delmare Avenue", 300, [26, 130, 390, 900, 1100, 1275], 200, 7),
-    ("Upper", "Upper Wendel Avenue", 300, [26, 130, 390, 900, 1100, 1275], 200, 7),
-    ("Grish", "Grisholm Avenue", 320, [28, 150, 450, 1000, 1200, 1400], 200, 7),
-    ("RR_Ci", "Cinder Line", 200, "railroad", None, None),
-    ("Quorr", "Quorrel Place", 350, [35, 175, 500, 1100, 1300, 1500], 200, 8),
-    ("Crown", "CrownMere", 400, [50, 200, 600, 1400, 1700, 2000], 200, 8),
-]
 
 # Token shapes and colours, shared by the compiled placeholders and the run-time icons
 # so a player's token looks the same wherever it appears.
@@ -754,6 +723,12 @@ CARD_W, CARD_H = 417, 476
 CARD_BODY_H = CARD_H - 8
 
 
+def card_stem(kind, name):
+    """The card's file name as the game looks it up: a railroad's from "RR_" and two
+    letters of its name, any other property's from the first five characters."""
+    return "RR_" + name[:2] if kind == "railroad" else name[:5]
+
+
 def card_base():
     card = Image.new("RGBA", (CARD_W, CARD_H), (0, 0, 0, 0))
     d = ImageDraw.Draw(card)
@@ -889,14 +864,16 @@ def main():
     make_missing().save(os.path.join(COMPILED, "missing.png"))
     write_qrc()
 
-    for stem, name, _price, rents, _house, group in DEEDS:
-        if rents == "railroad":
+    for kind, name, _price, group in SPACES:
+        if kind == "railroad":
             card = railroad_card(name)
-        elif rents == "utility":
+        elif kind == "utility":
             card = utility_card(name)
-        else:
+        elif kind == "street":
             card = street_card(name, group)
-        save_gif_transparent(card, os.path.join(PROPS, stem + ".gif"))
+        else:
+            continue
+        save_gif_transparent(card, os.path.join(PROPS, card_stem(kind, name) + ".gif"))
 
 
 if __name__ == "__main__":
