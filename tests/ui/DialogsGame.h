@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +12,7 @@
 #include "engine/Game.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/ModalAnswer.h"
 #include "ui/dialogs/TurnDialogs.h"
 
 namespace deedhold::testing {
@@ -102,20 +101,9 @@ class DialogsGame {
   ui::TurnDialogs Dialogs{Game, &MainWindow};
 };
 
-// Runs `script` on the next modal window once it is up. A script that leaves the window
-// open (a failed check) gets it closed regardless, so the test fails instead of hanging.
+// Runs `script` on the next modal window once it is up.
 inline void WhenModalOpens(std::function<void(QDialog&)> script) {
-  QTimer::singleShot(0, [script] {
-    QPointer<QDialog> dialog;
-    const bool opened = QTest::qWaitFor(
-        [&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) != nullptr; }, 10000);
-    QVERIFY2(opened, "no modal window opened");
-    script(*dialog);
-    if (dialog && dialog->isVisible()) {
-      QTest::qFail("the modal window was left open", __FILE__, __LINE__);
-      dialog->done(QDialog::Rejected);
-    }
-  });
+  AnswerModal<QDialog>([script](QDialog* dialog) { script(*dialog); });
 }
 
 // Destroys windows whose deletion was deferred, then expects no window to be left.
