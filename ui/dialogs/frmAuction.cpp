@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/ControlNames.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
@@ -94,7 +95,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
 void frmAuction::CreateBidders() {
   for (int player = 1; player <= kMaxPlayers; ++player) {
     auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("shpCash_%1").arg(player));
+    bar->setObjectName(Indexed("shpCash", player));
     bar->setAutoFillBackground(true);
     QPalette palette = bar->palette();
     palette.setColor(QPalette::Window, kBarColours[player - 1]);
@@ -102,7 +103,7 @@ void frmAuction::CreateBidders() {
     shpCash_[player - 1] = bar;
 
     auto* button = new QPushButton(QString::fromStdString(texts::BidCaption(player)), this);
-    button->setObjectName(QStringLiteral("cmdBid_%1").arg(player));
+    button->setObjectName(Indexed("cmdBid", player));
     button->setGeometry(TwipsRect(BidLeft(player), kBidTop, kBidWidth, kBidHeight));
     button->setAutoDefault(false);
     if (auction().TakesPart(static_cast<Integer>(player))) {

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "engine/Texts.h"
+#include "ui/common/ControlNames.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
@@ -58,8 +59,6 @@ class NarrowTabs final : public QProxyStyle {
     return metric == PM_TabBarTabHSpace ? kTabCaptionMargin : QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 template <class Widget>
 Widget* Place(QWidget* parent, const QString& name, const QRect& geometry) {

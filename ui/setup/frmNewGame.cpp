@@ -20,6 +20,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/ControlNames.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/main/Form1.h"
@@ -41,8 +42,6 @@ Widget* Named(Widget* widget, const QString& name) {
   widget->setObjectName(name);
   return widget;
 }
-
-QString Indexed(const char* name, int index) { return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index); }
 
 QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
 
