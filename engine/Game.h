@@ -146,6 +146,8 @@ class modDeedhold {
   // (already in that state, or the redemption price exceeds the cash).
   bool Mortgage(Integer player, Integer ownedIndex);
   bool Redeem(Integer player, Integer ownedIndex);
+  // The entry is mortgaged and the cash covers its redemption price.
+  bool CanRedeem(Integer player, Integer ownedIndex) const;
 
   // ---- Turn order ----
   // A random permutation of 1..n from the shared random source.

@@ -63,13 +63,16 @@ bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
   return true;
 }
 
+bool modDeedhold::CanRedeem(Integer player, Integer ownedIndex) const {
+  const PlayerRec& p = Players(player);
+  return p.Owned.contains(ownedIndex) && p.Owned(ownedIndex).Mortgaged &&
+         RedemptionPrice(Props(p.Owned(ownedIndex).PropNum)) <= p.Cash;
+}
+
 bool modDeedhold::Redeem(Integer player, Integer ownedIndex) {
-  PlayerRec& p = Players(player);
-  if (!p.Owned.contains(ownedIndex) || !p.Owned(ownedIndex).Mortgaged) return false;
-  OwnedRec& entry = p.Owned(ownedIndex);
-  const Integer price = RedemptionPrice(Props(entry.PropNum));
-  if (price > p.Cash) return false;
-  DebitPlayer(player, price);
+  if (!CanRedeem(player, ownedIndex)) return false;
+  OwnedRec& entry = Players(player).Owned(ownedIndex);
+  DebitPlayer(player, RedemptionPrice(Props(entry.PropNum)));
   entry.Mortgaged = false;
   return true;
 }
