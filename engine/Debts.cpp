@@ -36,6 +36,8 @@ DebtFigures modDeedhold::FindMoneyFigures() const {
   return {Debt->AmountNeeded, cash, static_cast<Long>(std::max<std::int64_t>(shortfall, 0)), shortfall <= 0};
 }
 
+Integer modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
+
 bool modDeedhold::PayDebt() {
   if (!FindMoneyFigures().CanPay) return false;
   const PendingDebt debt = *Debt;

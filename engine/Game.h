@@ -140,6 +140,9 @@ class modDeedhold {
   // "Pay": refused (false) while the cash does not cover the debt.
   bool PayDebt();
   void DeclareBankruptcy();
+  // The player the player panel shows and acts for: the payer while a debt waits in the
+  // raise-money window, otherwise the current player.
+  Integer PanelPlayer() const;
 
   // ---- Mortgages ----
   // Mortgage or redeem entry `ownedIndex` of the player's list; false when refused
