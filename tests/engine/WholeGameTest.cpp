@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <set>
 
 #include "tests/support/Consistency.h"
 #include "tests/support/FakeTable.h"
@@ -68,7 +67,7 @@ class RandomGame {
       }
     }
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.size())};
+    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count())};
   }
 
  private:
@@ -100,7 +99,7 @@ class RandomGame {
     if (game_.FindMoneyFigures().CanPay && !Chance(3)) {
       game_.PayDebt();
     } else {
-      bankrupt_.insert(payer);
+      bankrupt_.set(static_cast<std::size_t>(payer));
       game_.DeclareBankruptcy();
     }
   }
@@ -135,7 +134,7 @@ class RandomGame {
   SeededRandom dice_;
   FakeTable table_;
   modDeedhold game_;
-  std::set<Integer> bankrupt_;
+  PlayerSet bankrupt_;
   bool offerOpen_ = false;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };

@@ -15,7 +15,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -137,7 +136,7 @@ class GameThroughWindowsTest : public QObject {
   ScriptedRandom random_;
   std::unique_ptr<frmDeedhold> window_;
   std::map<std::string, Integer> owners_;
-  std::set<Integer> bankrupt_;
+  deedhold::testing::PlayerSet bankrupt_;
   std::string latestMessage_;
   int modalsAnswered_ = 0;
 };
@@ -324,7 +323,7 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Quenby Avenue");
   owners_.erase("Electric Company");
-  bankrupt_.insert(kCleo);
+  bankrupt_.set(kCleo);
   latestMessage_ = "3 declares bankruptcy, all properties are returned to the bank.";
   STEP(Expect(1668, 1092, 10, 0));
   QVERIFY(Game().Players(kCleo).Owned.empty());
@@ -407,7 +406,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Ostley Railroad");
   owners_.erase("Morrant Avenue");
-  bankrupt_.insert(kBen);
+  bankrupt_.set(kBen);
   latestMessage_ = "Ann wins the game!";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Winner, kAnn);
