@@ -14,7 +14,7 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
-// The "Improvements" page: the current player's streets of complete colour groups, what a
+// The "Improvements" page: the panel player's streets of complete colour groups, what a
 // house or the hotel would cost on the selected one, and its rent at every building level.
 // A preview only: the building buttons have no action.
 class ImprovementsPage : public QObject {
@@ -23,7 +23,7 @@ class ImprovementsPage : public QObject {
   // first refresh.
   ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list for the current player and previews its first row.
+  // Rebuilds the list for the panel's player and previews its first row.
   void Refresh();
 
  private:

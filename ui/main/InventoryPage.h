@@ -21,7 +21,7 @@ struct PropertyRec;
 
 namespace deedhold::ui {
 
-// The "Inventory" page: the current player's cash and properties, the title deed of the
+// The "Inventory" page: the panel player's cash and properties, the title deed of the
 // selected property, and the buttons that mortgage or redeem it.
 class InventoryPage : public QObject {
  public:
@@ -29,7 +29,7 @@ class InventoryPage : public QObject {
   // first refresh.
   InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list, the deed of the first row and the cash for the current player.
+  // Rebuilds the list, the deed of the first row and the cash for the panel's player.
   void Refresh();
   // Enter in the main window: presses the default button if it is showing and enabled.
   void PressDefaultButton();
