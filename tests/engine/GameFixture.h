@@ -36,6 +36,12 @@ class GameFixture : public ::testing::Test {
     game.Props(prop).Owner = player;
   }
 
+  // Sets a player's cash, the bank giving or taking the difference.
+  void SetCash(Integer player, Long cash) {
+    game.BankLedger += game.Players(player).Cash - cash;
+    game.Players(player).Cash = cash;
+  }
+
   // Rolls the scripted faces for the current player.
   void Roll(int die1, int die2) {
     random.Roll(die1, die2);
