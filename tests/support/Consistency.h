@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <bitset>
 #include <string>
 
@@ -12,10 +11,11 @@ namespace deedhold::testing {
 using PlayerSet = std::bitset<kMaxPlayers + 1>;
 
 // Everything that must hold between any two steps of a game; an empty result means it does.
-// It runs after every step of thousands of games, so it walks each table once, in place.
+// It runs after every step of thousands of games, so it walks each table once, in place,
+// counting in plain arrays (no calls per element even in a debug build).
 inline std::string Inconsistency(const modDeedhold& game, const PlayerSet& bankrupt) {
   if (game.Props.size() != static_cast<std::size_t>(kNumProps)) return "the property table changed its size";
-  std::array<Integer, kNumProps + 1> owners{};
+  Integer owners[kNumProps + 1] = {};
   std::size_t prop = 0;
   for (const PropertyRec& record : game.Props) {
     if (record.Owner < 0 || record.Owner > game.NumPlayers) return "property " + std::to_string(prop + 1) + " has a stray owner";
@@ -23,7 +23,7 @@ inline std::string Inconsistency(const modDeedhold& game, const PlayerSet& bankr
   }
 
   std::int64_t money = game.FreeParkingCash + game.BankLedger;
-  std::array<int, kNumProps + 1> listings{};
+  int listings[kNumProps + 1] = {};
   Integer player = 0;
   for (const PlayerRec& p : game.Players) {
     ++player;
@@ -45,7 +45,7 @@ inline std::string Inconsistency(const modDeedhold& game, const PlayerSet& bankr
     }
   }
 
-  PlayerSet seen;
+  bool seen[kMaxPlayers + 1] = {};
   for (Integer slotHolder : game.TurnOrder) {
     if (slotHolder < 1 || slotHolder > game.NumPlayers) return "turn order names no player";
     const auto index = static_cast<std::size_t>(slotHolder);
