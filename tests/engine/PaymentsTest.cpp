@@ -299,14 +299,8 @@ TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
 }
 
 TEST_F(Payments, AWinnerWithExactlyTheBidBuysAtOnce) {
-  game.OptAuction = true;
   SetCash(2, 30);
-  table.OnAuction = [this] {
-    game.CurrentAuction->PressPause();
-    for (int bid = 0; bid < 3; ++bid) game.AuctionBid(2);
-    while (!game.CurrentAuction->Tick()) {
-    }
-  };
+  WinNextAuction(2, 30);
   LandOn(1);
   game.DeclineOffer();
   EXPECT_FALSE(game.Debt);
@@ -379,14 +373,7 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
 }
 
 TEST_F(Payments, BankruptAuctionWinnerEndsTheCurrentTurnOnce) {
-  game.OptAuction = true;
-  table.OnAuction = [this] {
-    game.CurrentAuction->PressPause();
-    game.CurrentAuction->NextBid = 3000;
-    game.AuctionBid(3);
-    while (!game.CurrentAuction->Tick()) {
-    }
-  };
+  WinNextAuction(3, 3000);
   LandOn(1);
   game.DeclineOffer();
   ASSERT_TRUE(game.Debt);

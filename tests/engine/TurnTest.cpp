@@ -100,16 +100,7 @@ TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
        }},
       {"an auction whose winner goes bankrupt",
        0, 3,
-       [this] {
-         game.OptAuction = true;
-         table.OnAuction = [this] {
-           game.CurrentAuction->PressPause();
-           game.CurrentAuction->NextBid = 3000;
-           game.AuctionBid(2);
-           while (!game.CurrentAuction->Tick()) {
-           }
-         };
-       },
+       [this] { WinNextAuction(2, 3000); },
        [this] {
          game.DeclineOffer();
          EXPECT_EQ(game.Debt->intPayer, 2);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Arrange.h"
 #include "tests/support/Consistency.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -35,6 +36,8 @@ using deedhold::Integer;
 using deedhold::Long;
 using deedhold::modDeedhold;
 using deedhold::testing::AnswerModal;
+using deedhold::testing::ArrangeCash;
+using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
 using deedhold::testing::Inconsistency;
@@ -130,10 +133,6 @@ class GameThroughWindowsTest : public QObject {
 
   // A fresh window with a game of `names` in that order, animations off, the dice unscripted.
   void StartDirectly(const std::vector<std::string>& names);
-  // Gives `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop);
-  // Sets a player's cash, the bank giving or taking the difference.
-  void SetCash(Integer player, Long cash);
   QStringList Rows(const char* list);
 
   void SetUpGame();
@@ -445,18 +444,6 @@ void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names
   for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
 }
 
-void GameThroughWindowsTest::Own(Integer player, Integer prop) {
-  deedhold::PlayerRec& owner = Game().Players(player);
-  owner.Owned.push_back(deedhold::OwnedRec{Game().Props(prop).Name, 0, prop, false});
-  owner.NumOwned = static_cast<Integer>(owner.Owned.size());
-  Game().Props(prop).Owner = player;
-}
-
-void GameThroughWindowsTest::SetCash(Integer player, Long cash) {
-  Game().BankLedger += Game().Players(player).Cash - cash;
-  Game().Players(player).Cash = cash;
-}
-
 QStringList GameThroughWindowsTest::Rows(const char* list) {
   QStringList rows;
   auto* widget = Child<QListWidget>(*window_, QLatin1String(list));
@@ -470,9 +457,9 @@ QStringList GameThroughWindowsTest::Rows(const char* list) {
 void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() {
   STEP(StartDirectly({"Ann", "Ben", "Cleo"}));
   Child<QCheckBox>(*window_, QStringLiteral("chkAuction"))->click();
-  Own(kCleo, 27);
-  Own(kCleo, 28);  // Quorrel Place and CrownMere: a complete group, $375 of mortgages
-  SetCash(kCleo, 100);
+  ArrangeOwner(Game(), kCleo, 27);
+  ArrangeOwner(Game(), kCleo, 28);  // Quorrel Place and CrownMere: a complete group, $375 of mortgages
+  ArrangeCash(Game(), kCleo, 100);
   auto* tabs = Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"));
   tabs->setCurrentIndex(0);
   QCOMPARE(Rows("lstProps"), QStringList());  // Ann's
@@ -524,9 +511,9 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
 // a roll. With DEEDHOLD_SHOT naming a file, the screen is saved there for a look.
 void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
   STEP(StartDirectly({"Ann", "Bob"}));
-  Own(2, 6);
+  ArrangeOwner(Game(), 2, 6);
   Game().Players(2).Owned(1).Houses = 5;  // a hotel on Pradel Avenue: $600
-  SetCash(kAnn, 100);
+  ArrangeCash(Game(), kAnn, 100);
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
 
   Roll(4, 5);
