@@ -14,8 +14,9 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
-// The "Improvements" page: the panel player's streets of complete colour groups, what a
-// house or the hotel would cost on the selected one, and its rent at every building level.
+// The "Improvements" page: the streets of complete colour groups of the player the panel
+// acts for, what a house or the hotel would cost on the selected one, and its rent at every
+// building level.
 // A preview only: the building buttons have no action.
 class ImprovementsPage : public QObject {
  public:

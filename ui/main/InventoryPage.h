@@ -21,8 +21,8 @@ struct PropertyRec;
 
 namespace deedhold::ui {
 
-// The "Inventory" page: the panel player's cash and properties, the title deed of the
-// selected property, and the buttons that mortgage or redeem it.
+// The "Inventory" page: the cash and properties of the player the panel acts for, the
+// title deed of the selected property, and the buttons that mortgage or redeem it.
 class InventoryPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
