@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -70,7 +71,7 @@ void modDeedhold::AddMarquee(const std::string& msg) {
   if (MarqueeText.empty()) {
     MarqueeText = msg;
   } else {
-    MarqueeText += " | " + msg;
+    MarqueeText += texts::kMarqueeSeparator + msg;
   }
 }
 

@@ -20,12 +20,40 @@ std::string PositionText(const modDeedhold& game, Integer player);
 std::string DiceCaption(const modDeedhold& game);
 // A payment refused because the receiver's cash is at its limit; the payer keeps the money.
 std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount);
+// Money refused because the cash or the pot is at its limit: the bank or the pot keeps it.
+std::string CreditRefused(const std::string& player, Long amount);
+std::string PotRefused(Long amount);
+std::string PotKept(const std::string& player);
+std::string PotCollected(const std::string& player, Integer pot);
+// The dice and jail.
+std::string RollsDoubles(const std::string& player);
+std::string DoublesInARow(const std::string& player, Integer count);  // "... rolls 2 doubles in a row."
+std::string SentToJailForDoubles(const std::string& player);
+std::string SentToJail(const std::string& player);
+std::string OutOfJailByDoubles(const std::string& player);
+std::string OutOfJailAfterTurns(const std::string& player);
+std::string StillInJail(const std::string& player);
+std::string PassedGo(const std::string& player);
+// A payment's message once paid, and (for the raise-money window) what it is for.
+std::string RentPaid(const std::string& payer, const std::string& owner, const PropertyRec& prop, Long rent);
+std::string RentReason(const PropertyRec& prop);
+std::string IncomeTaxPaid(const std::string& player, Long tax);
+std::string IncomeTaxReason();
+std::string LuxuryTaxPaid(const std::string& player);
+std::string LuxuryTaxReason();
+std::string JailFeePaid(const std::string& player);
+std::string JailFeeReason();
+// Names the bankrupt by player number, not by name.
+std::string Bankruptcy(Integer player);
+std::string ChestNotice(Integer player);   // "Chest for #2"
+std::string ChanceNotice(Integer player);  // "Chance for #2"
 // "$" and the pot.
 std::string PotText(const modDeedhold& game);
 // One 100 ms step of the 81-character message line: the line moves left by one and takes
 // the next queued character (or a blank) at its right end.
 std::string MarqueeStep(const std::string& line, std::string& queue);
 inline constexpr int kMarqueeWidth = 81;
+inline constexpr const char* kMarqueeSeparator = " | ";  // between two messages on the line
 
 // ---- Title deed (inventory tab) ----
 std::string DeedText(const modDeedhold& game, Integer prop);
@@ -64,6 +92,12 @@ std::string AuctionStatus(const modDeedhold& game, const Auction& auction);
 std::string NextBidText(const Auction& auction);     // "Next bid at $20"
 std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
+std::string PauseCaption(const Auction& auction);    // "&Begin", "&Pause" or "Un&pause"
+std::string BidTooHigh(const Auction& auction);      // "Bids cannot go above $..."
+std::string NoBid(const PropertyRec& prop);          // the auction ended without a bid
+std::string AuctionPaid(const std::string& winner, const PropertyRec& prop, Integer bid);
+std::string PurchaseReason(const PropertyRec& prop);
+std::string AuctionPurchaseReason(const PropertyRec& prop);
 
 // ---- New-game dialog ----
 std::string DefaultPlayerName(int slot);                           // "Player 3"

@@ -185,7 +185,7 @@ void frmAuction::Refresh() {
   lblCount_->adjustSize();
   lblCount_->move(lblAuctionDisp_->geometry().right() + 1 + Px(kCountGap),
                   lblAuctionDisp_->geometry().center().y() - lblCount_->height() / 2);
-  cmdPause_->setText(QString::fromStdString(state.PauseCaption()));
+  cmdPause_->setText(QString::fromStdString(texts::PauseCaption(state)));
 
   for (int player = 1; player <= kMaxPlayers; ++player) {
     const Integer index = static_cast<Integer>(player);
