@@ -21,6 +21,7 @@
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/ControlNames.h"
+#include "ui/common/PasteGuard.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/main/Form1.h"
@@ -170,6 +171,7 @@ QWidget* frmNewGame::BuildPlayerFrame() {
   fraPlayer_ = Named(new QGroupBox, QStringLiteral("fraPlayer"));
   txtPlayerName_ = Named(new QLineEdit(PlayerNames(1)), QStringLiteral("txtPlayerName"));
   connect(txtPlayerName_, &QLineEdit::textChanged, this, &frmNewGame::NameChanged);
+  GuardPaste(txtPlayerName_);
   imgPlayerIcon_ = IconPicture(QStringLiteral("imgPlayerIcon"));
   ShowPlayerCaption(1, PlayerNames(1));
 
@@ -205,6 +207,7 @@ QWidget* frmNewGame::BuildIconFrame() {
   txtCustomIcon_ = Named(new QLineEdit, QStringLiteral("txtCustomIcon"));
   txtCustomIcon_->setEnabled(false);
   txtCustomIcon_->installEventFilter(this);
+  GuardPaste(txtCustomIcon_);
   connect(txtCustomIcon_, &QLineEdit::returnPressed, this, &frmNewGame::CustomPathEntered);
   cmdBrowseIcons_ = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdBrowseIcons"));
   cmdBrowseIcons_->setAutoDefault(false);
