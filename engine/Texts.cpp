@@ -180,6 +180,30 @@ std::string BidderTooltip(const PlayerRec& player) { return player.Name + " has 
 
 std::string BidCaption(int index) { return "Bid &" + Num(index); }
 
+std::string Printable(const std::string& text) {
+  const auto isByte = [&](std::size_t at, unsigned char low, unsigned char high) {
+    return at < text.size() && static_cast<unsigned char>(text[at]) >= low && static_cast<unsigned char>(text[at]) <= high;
+  };
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t control = 0;  // bytes of the control character at `at`
+    if (isByte(at, 0x00, 0x1F) || isByte(at, 0x7F, 0x7F)) {
+      control = 1;
+    } else if (isByte(at, 0xC2, 0xC2) && isByte(at + 1, 0x80, 0x9F)) {
+      control = 2;  // C1, U+0080 to U+009F
+    } else if (text.compare(at, 2, "\xE2\x80") == 0 && isByte(at + 2, 0xA8, 0xA9)) {
+      control = 3;  // U+2028 and U+2029
+    }
+    if (control > 0) {
+      shown += ' ';
+      at += control;
+    } else {
+      shown += text[at++];
+    }
+  }
+  return shown;
+}
+
 std::string DefaultPlayerName(int slot) { return "Player " + Num(slot); }
 
 std::string PlayerFrameCaption(int slot, const std::string& name) { return "#" + Num(slot) + " (" + name + ")"; }

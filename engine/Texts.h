@@ -62,6 +62,12 @@ std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
 
 // ---- New-game dialog ----
+// A player's name holds at most this many characters as a reader sees them.
+inline constexpr int kMaxNameLength = 15;
+// `text` with every control character (C0, DEL, C1, the line and paragraph separators)
+// replaced by one blank: a name or a path shows on one line, as a reader sees it, and
+// keeps its length in UTF-16 units, so a caret in it keeps its place.
+std::string Printable(const std::string& text);
 std::string DefaultPlayerName(int slot);                           // "Player 3"
 std::string PlayerFrameCaption(int slot, const std::string& name);  // "#3 (Player 3)"
 // A window caption: "Deedhold - " and what the window is for ("New Game").
