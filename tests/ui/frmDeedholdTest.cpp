@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -71,6 +73,8 @@ class frmDeedholdTest : public QObject {
   void closingDuringAMoveEndsTheRollCleanly();
   void startRunsTheNewGameDialog_data();
   void startRunsTheNewGameDialog();
+  void pastedNamesShowOnOneLine_data();
+  void pastedNamesShowOnOneLine();
 };
 
 // A control placed at the wrong spot misplaces tokens against the board picture.
@@ -374,6 +378,52 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
   QVERIFY(window.isVisible());
   QCOMPARE(static_cast<int>(window.Game().NumPlayers), players);
   QCOMPARE(window.Game().TurnState, players > 0 ? 1 : 0);
+}
+
+// A name pasted with control characters would break the message line and the captions in
+// two; the limit of 15 characters must never split a letter from its accent.
+void frmDeedholdTest::pastedNamesShowOnOneLine_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("line break") << "Ann\nBob" << "Ann Bob";
+  QTest::newRow("tab, CR and LF") << "Ann\tBob\r\n" << "Ann Bob  ";
+  QTest::newRow("C1 control") << QStringLiteral("Zo\u00EB\u0085Ray") << QStringLiteral("Zo\u00EB Ray");
+  QTest::newRow("line separator") << QStringLiteral("Ann\u2028Bob") << "Ann Bob";
+  QTest::newRow("accent on the 15th letter") << QStringLiteral("Bartholomew Abe\u0301rcrombie")
+                                             << QStringLiteral("Bartholomew Abe\u0301");
+}
+
+void frmDeedholdTest::pastedNamesShowOnOneLine() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, name);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  StopMarqueeTimer(window);
+  QString boxText, frameCaption;
+  AnswerModal<deedhold::ui::frmNewGame>([&](deedhold::ui::frmNewGame* dialog) {
+    auto* box = Child<QLineEdit>(*dialog, QStringLiteral("txtPlayerName"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    boxText = box->text();
+    frameCaption = Child<QGroupBox>(*dialog, QStringLiteral("fraPlayer"))->title();
+    Child<QCheckBox>(*dialog, QStringLiteral("chkRandomFirst"))->setChecked(false);
+    Child<QPushButton>(*dialog, QStringLiteral("cmdStart"))->click();
+  });
+  QVERIFY(window.Start());
+  QCOMPARE(boxText, name);
+  QCOMPARE(frameCaption, QStringLiteral("#1 (%1)").arg(name));
+  QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title(), name + QStringLiteral("'s Turn..."));
+
+  // Doubles onto the jail corner post a message with the name and end nowhere else.
+  Child<QCheckBox>(window, QStringLiteral("chkDAni"))->click();
+  Child<QCheckBox>(window, QStringLiteral("chkMAni"))->click();
+  random.Roll(5, 5);
+  QTest::mouseClick(Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
+  while (!window.Game().MarqueeText.empty()) window.StepMarquee();
+  const QString line = MarqueeLine(window);
+  QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
+  QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
 }
 
 QTEST_MAIN(frmDeedholdTest)

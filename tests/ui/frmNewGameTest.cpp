@@ -401,17 +401,19 @@ void frmNewGameTest::typedPathStaysWithItsPlayerWhenAnotherBecomesCurrent() {
   if (change == "wheel") TurnWheelDown(setup.Current());
   if (change == "fewer") ClickArrow(setup.Players(), false);
   QCOMPARE(setup.Current()->value(), nowCurrent);
-  QCOMPARE(setup.CustomPath()->text(), QString());
-
+  const QString shownForTheNewPlayer = setup.CustomPath()->text();
   setup.Players()->setValue(4);
   setup.Current()->setValue(typedFor);
-  QCOMPARE(setup.CustomPath()->text(), kTypedPath);
+  const QString shownAgainForTheTypist = setup.CustomPath()->text();
   setup.Current()->setValue(nowCurrent);
   STEP(BeginByAccessKey(setup));
+
   QCOMPARE(setup.game.Players(typedFor).IconNum, deedhold::kCustomIcon);
   QCOMPARE(QString::fromStdString(setup.game.Players(typedFor).IconFile), kTypedPath);
   QCOMPARE(setup.game.Players(nowCurrent).IconNum, nowCurrent);
   QCOMPARE(QString::fromStdString(setup.game.Players(nowCurrent).IconFile), QString());
+  QCOMPARE(shownForTheNewPlayer, QString());
+  QCOMPARE(shownAgainForTheTypist, kTypedPath);
 }
 
 void frmNewGameTest::browsingOffersPictureFiltersFromTheProgramFolder() {
