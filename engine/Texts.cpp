@@ -6,6 +6,13 @@ namespace deedhold::texts {
 
 namespace {
 
+constexpr const char* kNoPictureChosen = "No picture file chosen";
+constexpr const char* kPictureNotFound = "Picture not found: ";
+constexpr const char* kNotAPictureFile = "Not a picture file: ";
+constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
+constexpr const char* kPictureTooLarge = "Picture too large to load: ";
+constexpr const char* kPictureDamaged = "Picture file is damaged: ";
+
 std::string Num(long long value) { return std::to_string(value); }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -218,6 +225,19 @@ std::string RailroadListBlock(const modDeedhold& game) {
     block += name + kLineBreak + kLineBreak;
   }
   return block;
+}
+
+std::string PictureMessage(PictureProblem problem, const std::string& path) {
+  const auto naming = [&](const char* what) { return what + Printable(path); };
+  switch (problem) {
+    case PictureProblem::NoFileChosen: return kNoPictureChosen;
+    case PictureProblem::NotFound: return naming(kPictureNotFound);
+    case PictureProblem::NotAPictureFile: return naming(kNotAPictureFile);
+    case PictureProblem::Unreadable: return naming(kPictureUnreadable);
+    case PictureProblem::TooLarge: return naming(kPictureTooLarge);
+    case PictureProblem::Damaged: return naming(kPictureDamaged);
+  }
+  return naming(kPictureNotFound);
 }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }

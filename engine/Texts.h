@@ -77,6 +77,19 @@ std::string WindowCaption(const std::string& subject);
 // The railroads' names in capitals, each followed by two line breaks.
 std::string RailroadListBlock(const modDeedhold& game);
 
+// ---- Pictures ----
+// Why a picture file could not be loaded.
+enum class PictureProblem {
+  NoFileChosen,     // an empty path
+  NotFound,         // nothing at the path
+  NotAPictureFile,  // a folder, a device, a pipe, a loop of links, or a file in no picture format
+  Unreadable,       // there, but the program may not read it
+  TooLarge,         // more bytes or pixels than a token or a card could need
+  Damaged,          // a picture format whose data breaks off or makes no sense
+};
+// The message line's report of a picture that could not be loaded, naming the file.
+std::string PictureMessage(PictureProblem problem, const std::string& path);
+
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits
 

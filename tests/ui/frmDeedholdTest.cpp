@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -53,6 +54,45 @@ QString ShownToolTip(const QString& toolTip) {
   return document.toPlainText();
 }
 
+// A file at `path` that exists but that this program may not read. Returns false when the
+// test runs with rights that read everything and the system offers no such file.
+bool MakeUnreadable(QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write("GIF89a") != 6) return false;
+  file.close();
+  file.setPermissions(QFileDevice::WriteOwner);
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  path = QStringLiteral("/proc/sys/vm/drop_caches");  // writable only, even for the superuser
+  QFile system(path);
+  return system.exists() && !system.open(QIODevice::ReadOnly);
+}
+
+// A picture header that promises 30000 by 30000 pixels: 3.6 GB once decoded.
+QByteArray HugeImageHeader() {
+  QByteArray bytes("GIF89a");
+  QDataStream out(&bytes, QIODevice::Append);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << quint16(30000) << quint16(30000) << quint8(0) << quint8(0) << quint8(0);  // the screen
+  out << quint8(',') << quint16(0) << quint16(0) << quint16(30000) << quint16(30000) << quint8(0) << quint8(8);
+  return bytes;
+}
+
+// The start of a real picture, cut off before its pixels.
+QByteArray CutOffPicture() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::cyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.left(60);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class frmDeedholdTest : public QObject {
@@ -75,6 +115,8 @@ class frmDeedholdTest : public QObject {
   void startRunsTheNewGameDialog();
   void pastedNamesShowOnOneLine_data();
   void pastedNamesShowOnOneLine();
+  void badOwnPicturesAreReportedByName_data();
+  void badOwnPicturesAreReportedByName();
 };
 
 // A control placed at the wrong spot misplaces tokens against the board picture.
@@ -424,6 +466,57 @@ void frmDeedholdTest::pastedNamesShowOnOneLine() {
   const QString line = MarqueeLine(window);
   QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
   QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+}
+
+// Whatever stands at the path of a player's own picture, the game starts with the built-in
+// token and the message line says which file failed and how.
+void frmDeedholdTest::badOwnPicturesAreReportedByName_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("message");  // %1 is the path
+  QTest::newRow("no path") << "none" << "No picture file chosen";
+  QTest::newRow("nothing there") << "missing" << "Picture not found: %1";
+  QTest::newRow("link to nothing") << "dangling link" << "Picture not found: %1";
+  QTest::newRow("line break in the file name") << "line break" << "Picture not found: %1";
+  QTest::newRow("folder") << "folder" << "Not a picture file: %1";
+  QTest::newRow("device") << "device" << "Not a picture file: %1";
+  QTest::newRow("named pipe") << "pipe" << "Not a picture file: %1";
+  QTest::newRow("loop of links") << "loop" << "Not a picture file: %1";
+  QTest::newRow("text") << "text" << "Not a picture file: %1";
+  QTest::newRow("no right to read") << "unreadable" << "Picture file cannot be read: %1";
+  QTest::newRow("too many bytes") << "big file" << "Picture too large to load: %1";
+  QTest::newRow("too many pixels") << "big image" << "Picture too large to load: %1";
+  QTest::newRow("cut off") << "cut off" << "Picture file is damaged: %1";
+}
+
+void frmDeedholdTest::badOwnPicturesAreReportedByName() {
+  QFETCH(QString, kind);
+  QFETCH(QString, message);
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("token.gif"));
+  if (kind == "none") path.clear();
+  if (kind == "missing") path = QStringLiteral("/no/such/Token.gif");
+  if (kind == "dangling link") QVERIFY(QFile::link(folder.filePath("gone.gif"), path));
+  if (kind == "line break") path = folder.filePath(QStringLiteral("line\nbreak.gif"));
+  if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("token.gif")));
+  if (kind == "device") path = QStringLiteral("/dev/null");
+  if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == "loop") {
+    QVERIFY(QFile::link(path, folder.filePath("other.gif")));
+    QVERIFY(QFile::link(folder.filePath("other.gif"), path));
+  }
+  if (kind == "text") QVERIFY(WriteFile(path, "notes, not a picture"));
+  if (kind == "unreadable" && !MakeUnreadable(path)) QSKIP("every file here is readable");
+  if (kind == "big file") QVERIFY(WriteFile(path, QByteArray(9 * 1024 * 1024, 'x')));
+  if (kind == "big image") QVERIFY(WriteFile(path, HugeImageHeader()));
+  if (kind == "cut off") QVERIFY(WriteFile(path, CutOffPicture()));
+
+  frmDeedhold window;
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", deedhold::kCustomIcon, path.toStdString()}, {"Bob", 2, ""}}));
+  const QString expected = message.contains("%1") ? message.arg(path).replace('\n', ' ') : message;
+  QCOMPARE(QString::fromStdString(window.Game().MarqueeText), expected);
+  QCOMPARE(Child<QLabel>(window, QStringLiteral("imgPlayer_1"))->pixmap().toImage(),
+           deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }
 
 QTEST_MAIN(frmDeedholdTest)
