@@ -73,14 +73,12 @@ void FillAndSelectAll(QWidget* box, const QString& text) {
   }
 }
 
-void PutOnClipboard(Data data) {
+void Put(Data data, QClipboard::Mode mode) {
   QClipboard* clipboard = QGuiApplication::clipboard();
-  for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-    switch (data) {
-      case Data::Missing: clipboard->clear(mode); break;
-      case Data::Empty: clipboard->setMimeData(new QMimeData, mode); break;
-      case Data::Text: clipboard->setText(kPasted, mode); break;
-    }
+  switch (data) {
+    case Data::Missing: clipboard->clear(mode); break;
+    case Data::Empty: clipboard->setMimeData(new QMimeData, mode); break;
+    case Data::Text: clipboard->setText(kPasted, mode); break;
   }
 }
 
@@ -114,7 +112,8 @@ class PasteTest : public QObject {
 // guard never blocks a real paste.
 void PasteTest::pastingNothingChangesNoBox_data() {
   QTest::addColumn<Way>("way");
-  QTest::addColumn<Data>("data");
+  QTest::addColumn<Data>("clipboard");
+  QTest::addColumn<Data>("selection");
   QTest::addColumn<QString>("expected");
   const struct {
     const char* name;
@@ -125,19 +124,24 @@ void PasteTest::pastingNothingChangesNoBox_data() {
               {"Ctrl+Shift+Insert", Way::CtrlShiftInsert, Qt::CTRL | Qt::SHIFT | Qt::Key_Insert},
               {"middle click", Way::MiddleClick, {}}};
   for (const auto& way : ways) {
-    QTest::addRow("%s, nothing owns the clipboard", way.name) << way.way << Data::Missing << kKept;
-    QTest::addRow("%s, empty clipboard data", way.name) << way.way << Data::Empty << kKept;
+    QTest::addRow("%s, nothing owns the clipboard", way.name) << way.way << Data::Missing << Data::Missing << kKept;
+    QTest::addRow("%s, empty clipboard data", way.name) << way.way << Data::Empty << Data::Empty << kKept;
     // Where a middle click pastes depends on the click's place; the keys replace the selection
     // where the desktop makes them paste keys (Ctrl+Shift+Insert only where it has a selection).
     if (way.way == Way::MiddleClick) continue;
     const bool pastes = QKeySequence::keyBindings(QKeySequence::Paste).contains(QKeySequence(way.key));
-    QTest::addRow("%s, text", way.name) << way.way << Data::Text << (pastes ? kPasted : kKept);
+    QTest::addRow("%s, text", way.name) << way.way << Data::Text << Data::Text << (pastes ? kPasted : kKept);
   }
+  // These two read the mouse selection, never the clipboard.
+  QTest::addRow("Ctrl+Shift+Insert, text on the clipboard only")
+      << Way::CtrlShiftInsert << Data::Text << Data::Missing << kKept;
+  QTest::addRow("middle click, text on the clipboard only") << Way::MiddleClick << Data::Text << Data::Missing << kKept;
 }
 
 void PasteTest::pastingNothingChangesNoBox() {
   QFETCH(Way, way);
-  QFETCH(Data, data);
+  QFETCH(Data, clipboard);
+  QFETCH(Data, selection);
   QFETCH(QString, expected);
   Windows windows;
   const std::vector<QWidget*> boxes = windows.EditableBoxes();
@@ -145,7 +149,8 @@ void PasteTest::pastingNothingChangesNoBox() {
   for (QWidget* box : boxes) {
     QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
     FillAndSelectAll(box, kKept);
-    PutOnClipboard(data);
+    Put(clipboard, QClipboard::Clipboard);
+    Put(selection, QClipboard::Selection);
     Paste(box, way);
     QVERIFY2(TextOf(box) == expected, qPrintable(box->objectName() + QStringLiteral(": ") + TextOf(box)));
   }
