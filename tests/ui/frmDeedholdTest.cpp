@@ -1,3 +1,5 @@
+#include <sys/stat.h>  // mkfifo
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
@@ -10,7 +12,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
