@@ -26,7 +26,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   Players.clear();
   for (const PlayerSetup& setup : players) {
     PlayerRec record;
-    record.Name = setup.Name;
+    record.Name = texts::Printable(setup.Name);  // captions and messages stay on one line
     record.IconNum = setup.IconNum;
     record.IconFile = setup.IconFile;
     record.Cash = kStartingCash;

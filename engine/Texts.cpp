@@ -11,6 +11,12 @@ constexpr const char* kCannotHoldMoreThan = " cannot hold more than ";
 constexpr const char* kIncomeTaxName = "Income Tax";
 constexpr const char* kLuxuryTaxName = "Luxury Tax";
 constexpr const char* kNoBidOn = "No bid on ";
+constexpr const char* kNoPictureChosen = "No picture file chosen";
+constexpr const char* kPictureNotFound = "Picture not found: ";
+constexpr const char* kNotAPictureFile = "Not a picture file: ";
+constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
+constexpr const char* kPictureTooLarge = "Picture too large to load: ";
+constexpr const char* kPictureDamaged = "Picture file is damaged: ";
 
 std::string Num(long long value) { return std::to_string(value); }
 
@@ -294,6 +300,30 @@ std::string AuctionPurchaseReason(const PropertyRec& prop) {
   return "to pay for your auction purchase of " + prop.Name;
 }
 
+std::string Printable(const std::string& text) {
+  const auto isByte = [&](std::size_t at, unsigned char low, unsigned char high) {
+    return at < text.size() && static_cast<unsigned char>(text[at]) >= low && static_cast<unsigned char>(text[at]) <= high;
+  };
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t control = 0;  // bytes of the control character at `at`
+    if (isByte(at, 0x00, 0x1F) || isByte(at, 0x7F, 0x7F)) {
+      control = 1;
+    } else if (isByte(at, 0xC2, 0xC2) && isByte(at + 1, 0x80, 0x9F)) {
+      control = 2;  // C1, U+0080 to U+009F
+    } else if (text.compare(at, 2, "\xE2\x80") == 0 && isByte(at + 2, 0xA8, 0xA9)) {
+      control = 3;  // U+2028 and U+2029
+    }
+    if (control > 0) {
+      shown += ' ';
+      at += control;
+    } else {
+      shown += text[at++];
+    }
+  }
+  return shown;
+}
+
 std::string DefaultPlayerName(int slot) { return "Player " + Num(slot); }
 
 std::string PlayerFrameCaption(int slot, const std::string& name) { return "#" + Num(slot) + " (" + name + ")"; }
@@ -308,6 +338,19 @@ std::string RailroadListBlock(const modDeedhold& game) {
     block += name + kLineBreak + kLineBreak;
   }
   return block;
+}
+
+std::string PictureMessage(PictureProblem problem, const std::string& path) {
+  const auto naming = [&](const char* what) { return what + Printable(path); };
+  switch (problem) {
+    case PictureProblem::NoFileChosen: return kNoPictureChosen;
+    case PictureProblem::NotFound: return naming(kPictureNotFound);
+    case PictureProblem::NotAPictureFile: return naming(kNotAPictureFile);
+    case PictureProblem::Unreadable: return naming(kPictureUnreadable);
+    case PictureProblem::TooLarge: return naming(kPictureTooLarge);
+    case PictureProblem::Damaged: return naming(kPictureDamaged);
+  }
+  return naming(kPictureNotFound);
 }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }

@@ -100,6 +100,12 @@ std::string PurchaseReason(const PropertyRec& prop);
 std::string AuctionPurchaseReason(const PropertyRec& prop);
 
 // ---- New-game dialog ----
+// A player's name holds at most this many characters as a reader sees them.
+inline constexpr int kMaxNameLength = 15;
+// `text` with every control character (C0, DEL, C1, the line and paragraph separators)
+// replaced by one blank: a name or a path shows on one line, as a reader sees it, and
+// keeps its length in UTF-16 units, so a caret in it keeps its place.
+std::string Printable(const std::string& text);
 std::string DefaultPlayerName(int slot);                           // "Player 3"
 std::string PlayerFrameCaption(int slot, const std::string& name);  // "#3 (Player 3)"
 // A window caption: "Deedhold - " and what the window is for ("New Game").
@@ -108,6 +114,19 @@ std::string WindowCaption(const std::string& subject);
 // ---- Property list window ----
 // The railroads' names in capitals, each followed by two line breaks.
 std::string RailroadListBlock(const modDeedhold& game);
+
+// ---- Pictures ----
+// Why a picture file could not be loaded.
+enum class PictureProblem {
+  NoFileChosen,     // an empty path
+  NotFound,         // nothing at the path
+  NotAPictureFile,  // a folder, a device, a pipe, a loop of links, or a file in no picture format
+  Unreadable,       // there, but the program may not read it
+  TooLarge,         // more bytes or pixels than a token or a card could need
+  Damaged,          // a picture format whose data breaks off or makes no sense
+};
+// The message line's report of a picture that could not be loaded, naming the file.
+std::string PictureMessage(PictureProblem problem, const std::string& path);
 
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits

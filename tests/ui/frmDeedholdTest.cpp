@@ -1,4 +1,8 @@
+#include <sys/stat.h>  // mkfifo
+
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +55,45 @@ QString ShownToolTip(const QString& toolTip) {
   return document.toPlainText();
 }
 
+// A file at `path` that exists but that this program may not read. Returns false when the
+// test runs with rights that read everything and the system offers no such file.
+bool MakeUnreadable(QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write("GIF89a") != 6) return false;
+  file.close();
+  file.setPermissions(QFileDevice::WriteOwner);
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  path = QStringLiteral("/proc/sys/vm/drop_caches");  // writable only, even for the superuser
+  QFile system(path);
+  return system.exists() && !system.open(QIODevice::ReadOnly);
+}
+
+// A picture header that promises 30000 by 30000 pixels: 3.6 GB once decoded.
+QByteArray HugeImageHeader() {
+  QByteArray bytes("GIF89a");
+  QDataStream out(&bytes, QIODevice::Append);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << quint16(30000) << quint16(30000) << quint8(0) << quint8(0) << quint8(0);  // the screen
+  out << quint8(',') << quint16(0) << quint16(0) << quint16(30000) << quint16(30000) << quint8(0) << quint8(8);
+  return bytes;
+}
+
+// The start of a real picture, cut off before its pixels.
+QByteArray CutOffPicture() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::cyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.left(60);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class frmDeedholdTest : public QObject {
@@ -71,6 +114,10 @@ class frmDeedholdTest : public QObject {
   void closingDuringAMoveEndsTheRollCleanly();
   void startRunsTheNewGameDialog_data();
   void startRunsTheNewGameDialog();
+  void pastedNamesShowOnOneLine_data();
+  void pastedNamesShowOnOneLine();
+  void badOwnPicturesAreReportedByName_data();
+  void badOwnPicturesAreReportedByName();
 };
 
 // A control placed at the wrong spot misplaces tokens against the board picture.
@@ -374,6 +421,103 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
   QVERIFY(window.isVisible());
   QCOMPARE(static_cast<int>(window.Game().NumPlayers), players);
   QCOMPARE(window.Game().TurnState, players > 0 ? 1 : 0);
+}
+
+// A name pasted with control characters would break the message line and the captions in
+// two; the limit of 15 characters must never split a letter from its accent.
+void frmDeedholdTest::pastedNamesShowOnOneLine_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("line break") << "Ann\nBob" << "Ann Bob";
+  QTest::newRow("tab, CR and LF") << "Ann\tBob\r\n" << "Ann Bob  ";
+  QTest::newRow("C1 control") << QStringLiteral("Zo\u00EB\u0085Ray") << QStringLiteral("Zo\u00EB Ray");
+  QTest::newRow("line separator") << QStringLiteral("Ann\u2028Bob") << "Ann Bob";
+  QTest::newRow("accent on the 15th letter") << QStringLiteral("Bartholomew Abe\u0301rcrombie")
+                                             << QStringLiteral("Bartholomew Abe\u0301");
+}
+
+void frmDeedholdTest::pastedNamesShowOnOneLine() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, name);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  StopMarqueeTimer(window);
+  QString boxText, frameCaption;
+  AnswerModal<deedhold::ui::frmNewGame>([&](deedhold::ui::frmNewGame* dialog) {
+    auto* box = Child<QLineEdit>(*dialog, QStringLiteral("txtPlayerName"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    boxText = box->text();
+    frameCaption = Child<QGroupBox>(*dialog, QStringLiteral("fraPlayer"))->title();
+    Child<QCheckBox>(*dialog, QStringLiteral("chkRandomFirst"))->setChecked(false);
+    Child<QPushButton>(*dialog, QStringLiteral("cmdStart"))->click();
+  });
+  QVERIFY(window.Start());
+  QCOMPARE(boxText, name);
+  QCOMPARE(frameCaption, QStringLiteral("#1 (%1)").arg(name));
+  QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title(), name + QStringLiteral("'s Turn..."));
+
+  // Doubles onto the jail corner post a message with the name and end nowhere else.
+  Child<QCheckBox>(window, QStringLiteral("chkDAni"))->click();
+  Child<QCheckBox>(window, QStringLiteral("chkMAni"))->click();
+  random.Roll(5, 5);
+  QTest::mouseClick(Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
+  while (!window.Game().MarqueeText.empty()) window.StepMarquee();
+  const QString line = MarqueeLine(window);
+  QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
+  QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+}
+
+// Whatever stands at the path of a player's own picture, the game starts with the built-in
+// token and the message line says which file failed and how.
+void frmDeedholdTest::badOwnPicturesAreReportedByName_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("message");  // %1 is the path
+  QTest::newRow("no path") << "none" << "No picture file chosen";
+  QTest::newRow("nothing there") << "missing" << "Picture not found: %1";
+  QTest::newRow("link to nothing") << "dangling link" << "Picture not found: %1";
+  QTest::newRow("line break in the file name") << "line break" << "Picture not found: %1";
+  QTest::newRow("folder") << "folder" << "Not a picture file: %1";
+  QTest::newRow("device") << "device" << "Not a picture file: %1";
+  QTest::newRow("named pipe") << "pipe" << "Not a picture file: %1";
+  QTest::newRow("loop of links") << "loop" << "Not a picture file: %1";
+  QTest::newRow("text") << "text" << "Not a picture file: %1";
+  QTest::newRow("no right to read") << "unreadable" << "Picture file cannot be read: %1";
+  QTest::newRow("too many bytes") << "big file" << "Picture too large to load: %1";
+  QTest::newRow("too many pixels") << "big image" << "Picture too large to load: %1";
+  QTest::newRow("cut off") << "cut off" << "Picture file is damaged: %1";
+}
+
+void frmDeedholdTest::badOwnPicturesAreReportedByName() {
+  QFETCH(QString, kind);
+  QFETCH(QString, message);
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("token.gif"));
+  if (kind == "none") path.clear();
+  if (kind == "missing") path = QStringLiteral("/no/such/Token.gif");
+  if (kind == "dangling link") QVERIFY(QFile::link(folder.filePath("gone.gif"), path));
+  if (kind == "line break") path = folder.filePath(QStringLiteral("line\nbreak.gif"));
+  if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("token.gif")));
+  if (kind == "device") path = QStringLiteral("/dev/null");
+  if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == "loop") {
+    QVERIFY(QFile::link(path, folder.filePath("other.gif")));
+    QVERIFY(QFile::link(folder.filePath("other.gif"), path));
+  }
+  if (kind == "text") QVERIFY(WriteFile(path, "notes, not a picture"));
+  if (kind == "unreadable" && !MakeUnreadable(path)) QSKIP("every file here is readable");
+  if (kind == "big file") QVERIFY(WriteFile(path, QByteArray(9 * 1024 * 1024, 'x')));
+  if (kind == "big image") QVERIFY(WriteFile(path, HugeImageHeader()));
+  if (kind == "cut off") QVERIFY(WriteFile(path, CutOffPicture()));
+
+  frmDeedhold window;
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", deedhold::kCustomIcon, path.toStdString()}, {"Bob", 2, ""}}));
+  const QString expected = message.contains("%1") ? message.arg(path).replace('\n', ' ') : message;
+  QCOMPARE(QString::fromStdString(window.Game().MarqueeText), expected);
+  QCOMPARE(Child<QLabel>(window, QStringLiteral("imgPlayer_1"))->pixmap().toImage(),
+           deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }
 
 QTEST_MAIN(frmDeedholdTest)

@@ -3,16 +3,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+
+#include "ui/common/PictureFile.h"
 
 namespace deedhold::ui {
 
 namespace {
-
-// Token and card pictures are small; a larger file is refused before it is decoded so a
-// hostile file cannot exhaust memory.
-constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
-constexpr int kMaxDecodedMegabytes = 64;
 
 QPixmap Placeholder() { return QPixmap(QStringLiteral(":/pictures/missing.png")); }
 
@@ -41,21 +37,10 @@ QString FindFileNoCase(const QString& folder, const QString& relativePath) {
 }
 
 LoadedPicture LoadPicture(const QString& path) {
-  const QString shown = QDir::toNativeSeparators(path);
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.isFile()) {
-    return {Placeholder(), QStringLiteral("Picture not found: %1").arg(shown)};
-  }
-  if (info.size() > kMaxFileBytes) {
-    return {Placeholder(), QStringLiteral("Picture too large to load: %1").arg(shown)};
-  }
-  QImageReader reader(path);
-  reader.setAllocationLimit(kMaxDecodedMegabytes);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    return {Placeholder(), QStringLiteral("Picture could not be read: %1 (%2)").arg(shown, reader.errorString())};
-  }
-  return {QPixmap::fromImage(image), {}};
+  const PictureFile file = ReadPictureFile(path);
+  if (!file.Problem) return {QPixmap::fromImage(file.Image), {}};
+  const std::string shown = QDir::toNativeSeparators(path).toStdString();
+  return {Placeholder(), QString::fromStdString(texts::PictureMessage(*file.Problem, shown))};
 }
 
 LoadedPicture LoadProgramPicture(const QString& relativePath) {

@@ -20,7 +20,8 @@ QString ProgramFolder();
 QString FindFileNoCase(const QString& folder, const QString& relativePath);
 
 // Reads a picture file of at most a few megabytes. Anything else (missing, not a picture,
-// too large) gives the built-in "missing" placeholder and a message naming the file.
+// unreadable, too large, damaged) gives the built-in "missing" placeholder and a message
+// naming the file and what is wrong with it.
 LoadedPicture LoadPicture(const QString& path);
 
 // A picture beside the program, such as "Icon3.gif" or "Props/Dovre.gif".
