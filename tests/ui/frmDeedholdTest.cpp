@@ -62,6 +62,8 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void optionCaptionsShowWhole_data();
+  void optionCaptionsShowWhole();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
@@ -92,8 +94,6 @@ void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem_data() {
       {"imgDice_6", 2640, 1395, 495, 495},     {"tabTurnOptions", 135, 1965, 4650, 6630},
       {"picDice_2", 765, 300, 495, 495},       {"picDice_1", 1725, 300, 495, 495},
       {"imgStar_0", 90, 247, 600, 600},        {"imgStar_1", 2340, 247, 600, 600},
-      {"chkDAni", 150, 705, 1590, 300},        {"chkFreeParkingMoney", 150, 2253, 1995, 300},
-      {"chkAuction", 150, 2640, 915, 300},     {"chkShowMarquee", 135, 3030, 1995, 300},
   };
   for (const auto& row : rows) {
     QTest::newRow(row.name) << QString::fromLatin1(row.name) << TwipsRect(row.left, row.top, row.width, row.height);
@@ -157,6 +157,47 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
 }
 
 // Each box must drive its own option and no other.
+void frmDeedholdTest::optionCaptionsShowWhole_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("design");
+  QTest::addColumn<qreal>("desktopPoints");
+  const struct {
+    const char* name;
+    int left, top, width;
+  } boxes[] = {
+      {"chkDAni", 150, 705, 1590},     {"chkDSounds", 150, 1092, 1590},          {"chkMAni", 150, 1479, 1590},
+      {"chkMsounds", 150, 1866, 1590}, {"chkFreeParkingMoney", 150, 2253, 1995}, {"chkAuction", 150, 2640, 915},
+      {"chkShowMarquee", 135, 3030, 1995},
+  };
+  for (const qreal points : {9.0, 12.0}) {
+    for (const auto& box : boxes) {
+      QTest::addRow("%s, desktop font %g pt", box.name, points)
+          << QString::fromLatin1(box.name) << TwipsRect(box.left, box.top, box.width, 300) << points;
+    }
+  }
+}
+
+// A caption cut off ("Auctio") hides what the box switches; the boxes keep their places
+// and grow only rightwards, within their page, whatever font the desktop uses.
+void frmDeedholdTest::optionCaptionsShowWhole() {
+  QFETCH(QString, name);
+  QFETCH(QRect, design);
+  QFETCH(qreal, desktopPoints);
+  const QFont desktop = QApplication::font();
+  QFont large = desktop;
+  large.setPointSizeF(desktopPoints);
+  QApplication::setFont(large);
+  frmDeedhold window;
+  QApplication::setFont(desktop);
+
+  auto* box = Child<QCheckBox>(window, name);
+  QCOMPARE(box->pos(), design.topLeft());
+  QCOMPARE(box->height(), design.height());
+  QVERIFY(box->width() >= design.width());
+  QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+  QVERIFY(box->geometry().right() < box->parentWidget()->width());
+}
+
 void frmDeedholdTest::optionBoxesSetTheirFlags() {
   const struct {
     const char* box;

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "engine/Texts.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
@@ -12,6 +14,10 @@ namespace deedhold::ui {
 namespace {
 
 constexpr int kPictureTop = 45;
+// Where the card pictures end their heads, in the card's logical pixels: below a street's
+// colour band, and below the rule under a railroad's or utility's name.
+constexpr int kStreetHeadHeight = 116;
+constexpr int kOtherHeadHeight = 192;
 
 // A figure label of the card. Its lines share the label's height evenly, as the rows
 // printed beside them do, so they meet those rows whatever font stands in for Arial.
@@ -51,6 +57,14 @@ int CentredLeft(int outer, int width) {
 }
 
 }  // namespace
+
+QPixmap CardHead(const QPixmap& card, const PropertyRec& prop) {
+  const int headHeight = IsStreet(prop) ? kStreetHeadHeight : kOtherHeadHeight;
+  const qreal ratio = card.devicePixelRatio();
+  QPixmap head = card.copy(0, 0, card.width(), std::min(card.height(), qRound(headHeight * ratio)));
+  head.setDevicePixelRatio(ratio);
+  return head;
+}
 
 TitleDeedCard::TitleDeedCard(QWidget* window)
     : window_(window),

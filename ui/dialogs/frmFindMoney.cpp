@@ -10,6 +10,7 @@
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/OverBoard.h"
 
 namespace deedhold::ui {
 
@@ -106,20 +107,12 @@ void frmFindMoney::ShowDebt() {
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
   Refresh();
-  if (!placed_) PlaceOverBoard();
+  // Over the board, so the property list where the money is raised stays in view. Once
+  // placed, the window stays where the player puts it.
+  if (!placed_) placed_ = PlaceOverBoard(this);
   show();
   raise();
   activateWindow();
-}
-
-// Over the board, so the property list where the money is raised stays in view. Once
-// placed, the window stays where the player puts it.
-void frmFindMoney::PlaceOverBoard() {
-  const QWidget* board = parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("imgBoard")) : nullptr;
-  if (board == nullptr || !board->isVisible()) return;
-  const QRect area(board->mapToGlobal(QPoint(0, 0)), board->size());
-  move(area.center() - rect().center());
-  placed_ = true;
 }
 
 void frmFindMoney::showEvent(QShowEvent* event) {

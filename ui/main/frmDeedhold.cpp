@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
 #include "ui/main/ClickablePicture.h"
 #include "ui/main/MainLayout.h"
@@ -34,6 +36,8 @@ constexpr int kMarqueeTickMs = 100;
 constexpr int kOptionsTab = 3;
 constexpr double kTabCaptionPoints = 8.25;
 constexpr int kTabCaptionMargin = 10;
+// What a window manager's title bar takes beside the title: its icon and its buttons.
+constexpr int kTitleBarButtonsRoom = 160;
 
 struct OptionBox {
   const char* name;
@@ -242,6 +246,10 @@ void frmDeedhold::BuildOptions(QWidget* page) {
     auto* box = Place<QCheckBox>(page, QString::fromLatin1(option.name),
                                  TwipsRect(option.left, option.top, option.width, 300));
     box->setText(QString::fromLatin1(option.caption));
+    // The narrow font the boxes were drawn for; should the caption still be wider than its
+    // box, the box grows rightwards so that no caption is cut off.
+    UseDesignFont(box);
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     box->setChecked(option.flag != nullptr && game_.*option.flag);
     connect(box, &QCheckBox::toggled, this, [this, flag = option.flag](bool on) { ApplyOption(flag, on); });
   }
@@ -353,8 +361,16 @@ void frmDeedhold::ShowTurnPanel() {
 
 void frmDeedhold::ShowNotice(const std::string& text) {
   if (closing_) return;
-  QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Deedhold"), FromEngine(text), QMessageBox::Ok, this);
+  const QString title = QStringLiteral("Deedhold");
+  QMessageBox notice(QMessageBox::NoIcon, title, FromEngine(text), QMessageBox::Ok, this);
   notice.setTextFormat(Qt::PlainText);
+  // A short notice would make a box so narrow that the window manager shortens its title.
+  auto* grid = qobject_cast<QGridLayout*>(notice.layout());
+  if (grid != nullptr) {
+    const int titleRoom = notice.fontMetrics().horizontalAdvance(title) + kTitleBarButtonsRoom;
+    grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   notice.exec();
 }
 
