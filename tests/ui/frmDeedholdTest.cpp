@@ -70,6 +70,8 @@ class frmDeedholdTest : public QObject {
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
+  void diceRollFromTheKeyboardAndSayTheirFaces_data();
+  void diceRollFromTheKeyboardAndSayTheirFaces();
   void closingDuringAMoveEndsTheRollCleanly();
   void startRunsTheNewGameDialog_data();
   void startRunsTheNewGameDialog();
@@ -325,6 +327,45 @@ void frmDeedholdTest::unusedTokensStayHidden() {
 
 // Whole turns through the real window: a click starts a roll, the token walks to its
 // space, the Go salary is paid, and a click during the move starts nothing.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return, not the mortgage shortcut") << int(Qt::Key_Return);
+}
+
+// A player without a mouse reaches the dice with Tab, left die first, and rolls with a key;
+// a screen reader hears what each die shows.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
+  QFETCH(int, key);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  game.OptDiceAnim = false;
+  game.OptMoveAnim = false;
+  game.ShowTurn(1);
+  game.Players(1).Owned.push_back(deedhold::OwnedRec{game.Props(1).Name, 0, 1, false});
+  game.Props(1).Owner = 1;
+  auto* die1 = Child(window, QStringLiteral("picDice_1"));
+  auto* die2 = Child(window, QStringLiteral("picDice_2"));
+  QCOMPARE(die1->accessibleName(), QStringLiteral("Die 1"));
+  die2->setFocus();
+  QTest::keyClick(die2, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), die1);
+
+  die2->setFocus();
+  random.Roll(2, 1);  // Ann: Go -> Quenby Avenue, whose offer waits without blocking
+  QTest::keyClick(die2, static_cast<Qt::Key>(key));
+  QCOMPARE(die1->accessibleDescription(), QStringLiteral("Die 1 shows 2"));
+  QCOMPARE(die2->accessibleDescription(), QStringLiteral("Die 2 shows 1"));
+  QVERIFY(random.Values.empty());
+  QCOMPARE(game.Players(1).Pos, Integer{3});
+  QVERIFY(!game.Players(1).Owned(1).Mortgaged);
+}
+
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
   ScriptedRandom random;
   frmDeedhold window(&random);

@@ -83,6 +83,7 @@ QString TitleDeedCard::Show(const PropertyRec& prop) {
   const LoadedPicture picture = LoadProgramPicture(
       QStringLiteral("%1/%2").arg(QString::fromLatin1(kCardFolder), QString::fromStdString(CardFileName(prop))));
   imgProp_->setPixmap(picture.Pixmap);
+  imgProp_->setAccessibleName(QString::fromStdString(texts::CardPictureName(prop)));
   imgProp_->resize(picture.Pixmap.deviceIndependentSize().toSize());
 
   // Railroad and utility cards print all their numbers; only a street's are laid over.

@@ -11,6 +11,7 @@
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/OverBoard.h"
+#include "ui/dialogs/TitleStrip.h"
 
 namespace deedhold::ui {
 
@@ -55,8 +56,7 @@ QString Amount(long long dollars) { return QString::fromStdString(texts::Dollars
 }  // namespace
 
 frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
-    // No close control: the debt must be paid or given up.
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow),
       game_(game),
       lblCaption_(MakeLabel(this, "lblCaption", QStringLiteral("You don't have enough cash to pay..."), false)),
       lblPayment_(MakeLabel(this, "lblPayment", QString(), true)),
@@ -99,6 +99,8 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   tmrCheckPay_->setObjectName(QStringLiteral("tmrCheckPay"));
   tmrCheckPay_->setInterval(10);
   connect(tmrCheckPay_, &QTimer::timeout, this, &frmFindMoney::Refresh);
+  // No close control: the debt must be paid or given up.
+  UseOwnTitleStrip(this);
 }
 
 void frmFindMoney::ShowDebt() {

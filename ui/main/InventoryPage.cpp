@@ -44,6 +44,8 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
   cmdUnMortgage_ = placer->Button("cmdUnMortgage", TwipsRect(2408, 5580, 1725, 510));
   defaultButton_ = cmdMortgage_;
   lblProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  lstProps_->setAccessibleName(QString::fromLatin1(texts::kPropertyListName));
+  txtPropVals_->setAccessibleName(QString::fromLatin1(texts::kDeedTextName));
   imgProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   MakeDefault(cmdMortgage_);
 
@@ -113,6 +115,7 @@ void InventoryPage::ShowCard(const PropertyRec& prop) {
                                                     Qt::SmoothTransformation);
   head.setDevicePixelRatio(ratio);
   imgProp_->setPixmap(head);
+  imgProp_->setAccessibleName(QString::fromStdString(texts::CardPictureName(prop)));
   imgProp_->show();
 }
 
