@@ -70,6 +70,7 @@ class frmDeedholdTest : public QObject {
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
+  void offerLeavesThePanelFreeAndStaysWhereMoved();
   void diceRollFromTheKeyboardAndSayTheirFaces_data();
   void diceRollFromTheKeyboardAndSayTheirFaces();
   void closingDuringAMoveEndsTheRollCleanly();
@@ -364,6 +365,46 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
   QVERIFY(random.Values.empty());
   QCOMPARE(game.Players(1).Pos, Integer{3});
   QVERIFY(!game.Players(1).Owned(1).Mortgaged);
+}
+
+// An offer over the panel hides the options, the tabs and the property list that stay
+// usable while it is open; moved aside, the next offer must not jump back.
+void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
+  frmDeedhold window;
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  const auto globalRect = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+  const QRect panel = globalRect(Child(window, QStringLiteral("fraTurnOptions")));
+  const QRect board = globalRect(Child(window, QStringLiteral("imgBoard")));
+  const auto landOn = [&game](Integer space) {
+    game.Players(game.CurPlayer).Pos = space;
+    game.TurnState = 4;
+    game.ResolveLanding();
+  };
+  const auto shownOffer = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == QLatin1String("frmBuyProp") && top->isVisible()) return top;
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+
+  landOn(6);
+  QWidget* offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QVERIFY(!offer->frameGeometry().intersects(panel));
+  QVERIFY(board.contains(offer->frameGeometry()));
+
+  const QPoint movedTo = board.topLeft() + QPoint(5, 5);
+  offer->move(movedTo);
+  Child<QPushButton>(*offer, QStringLiteral("cmdDontBuy"))->click();
+  QCOMPARE(game.CurPlayer, Integer{2});
+  landOn(8);
+  offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QCOMPARE(offer->pos(), movedTo);
 }
 
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
