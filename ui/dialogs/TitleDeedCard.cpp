@@ -3,8 +3,6 @@
 #include <QLabel>
 #include <QPainter>
 
-#include <algorithm>
-
 #include "engine/Texts.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
@@ -14,10 +12,11 @@ namespace deedhold::ui {
 namespace {
 
 constexpr int kPictureTop = 45;
-// Where the card pictures end their heads, in the card's logical pixels: below a street's
-// colour band, and below the rule under a railroad's or utility's name.
-constexpr int kStreetHeadHeight = 116;
-constexpr int kOtherHeadHeight = 192;
+// The heads of the card pictures, in the card's logical pixels, inside its printed frame:
+// a street's colour band, or a railroad's or utility's symbol and name down to the rule
+// beneath it.
+constexpr QRect kStreetHead(10, 10, 397, 104);
+constexpr QRect kOtherHead(10, 10, 397, 180);
 
 // A figure label of the card. Its lines share the label's height evenly, as the rows
 // printed beside them do, so they meet those rows whatever font stands in for Arial.
@@ -59,11 +58,11 @@ int CentredLeft(int outer, int width) {
 }  // namespace
 
 QPixmap CardHead(const QPixmap& card, const PropertyRec& prop) {
-  const int headHeight = IsStreet(prop) ? kStreetHeadHeight : kOtherHeadHeight;
   const qreal ratio = card.devicePixelRatio();
-  QPixmap head = card.copy(0, 0, card.width(), std::min(card.height(), qRound(headHeight * ratio)));
-  head.setDevicePixelRatio(ratio);
-  return head;
+  const QRect head = IsStreet(prop) ? kStreetHead : kOtherHead;
+  QPixmap part = card.copy(QRectF(head.topLeft() * ratio, head.size() * ratio).toRect());
+  part.setDevicePixelRatio(ratio);
+  return part;
 }
 
 TitleDeedCard::TitleDeedCard(QWidget* window)
