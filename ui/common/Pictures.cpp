@@ -1,8 +1,8 @@
 #include "ui/common/Pictures.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace deedhold::ui {
