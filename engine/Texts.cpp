@@ -353,6 +353,18 @@ std::string PictureMessage(PictureProblem problem, const std::string& path) {
   return naming(kPictureNotFound);
 }
 
+std::string DieName(int die) { return "Die " + Num(die); }
+
+std::string DieDescription(int die, int face) { return DieName(die) + " shows " + Num(face); }
+
+std::string PotDescription(const modDeedhold& game) { return "The pot holds " + PotText(game); }
+
+std::string TokenName(const PlayerRec& player) { return player.Name + "'s token"; }
+
+std::string CardPictureName(const PropertyRec& prop) { return "Title deed card of " + prop.Name; }
+
+std::string CashBarName(const PlayerRec& player) { return player.Name + "'s bidding bar"; }
+
 std::string Dollars(long long amount) { return "$" + Num(amount); }
 
 }  // namespace deedhold::texts

@@ -128,6 +128,24 @@ enum class PictureProblem {
 // The message line's report of a picture that could not be loaded, naming the file.
 std::string PictureMessage(PictureProblem problem, const std::string& path);
 
+// ---- Names a screen reader speaks for controls without a caption ----
+inline constexpr const char* kBoardName = "Board";
+inline constexpr const char* kMessageLineName = "Message line";
+inline constexpr const char* kPotName = "Free Parking pot";
+inline constexpr const char* kDoublesName = "Doubles thrown";
+inline constexpr const char* kPropertyListName = "Properties owned";
+inline constexpr const char* kImprovableListName = "Streets to improve";
+inline constexpr const char* kDeedTextName = "Title deed";
+inline constexpr const char* kPropertyListTextName = "Property list";
+inline constexpr const char* kStartingPriceName = "Starting price line";
+inline constexpr const char* kHighBidName = "Highest bid line";
+std::string DieName(int die);                           // "Die 1"
+std::string DieDescription(int die, int face);          // "Die 1 shows 5"
+std::string PotDescription(const modDeedhold& game);    // "The pot holds $500"
+std::string TokenName(const PlayerRec& player);         // "Ann's token"
+std::string CardPictureName(const PropertyRec& prop);   // "Title deed card of Dovrel Avenue"
+std::string CashBarName(const PlayerRec& player);       // "Ann's bidding bar"
+
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits
 

@@ -105,12 +105,17 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void optionCaptionsShowWhole_data();
+  void optionCaptionsShowWhole();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
+  void offerLeavesThePanelFreeAndStaysWhereMoved();
+  void diceRollFromTheKeyboardAndSayTheirFaces_data();
+  void diceRollFromTheKeyboardAndSayTheirFaces();
   void closingDuringAMoveEndsTheRollCleanly();
   void startRunsTheNewGameDialog_data();
   void startRunsTheNewGameDialog();
@@ -139,8 +144,6 @@ void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem_data() {
       {"imgDice_6", 2640, 1395, 495, 495},     {"tabTurnOptions", 135, 1965, 4650, 6630},
       {"picDice_2", 765, 300, 495, 495},       {"picDice_1", 1725, 300, 495, 495},
       {"imgStar_0", 90, 247, 600, 600},        {"imgStar_1", 2340, 247, 600, 600},
-      {"chkDAni", 150, 705, 1590, 300},        {"chkFreeParkingMoney", 150, 2253, 1995, 300},
-      {"chkAuction", 150, 2640, 915, 300},     {"chkShowMarquee", 135, 3030, 1995, 300},
   };
   for (const auto& row : rows) {
     QTest::newRow(row.name) << QString::fromLatin1(row.name) << TwipsRect(row.left, row.top, row.width, row.height);
@@ -204,6 +207,47 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
 }
 
 // Each box must drive its own option and no other.
+void frmDeedholdTest::optionCaptionsShowWhole_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("design");
+  QTest::addColumn<qreal>("desktopPoints");
+  const struct {
+    const char* name;
+    int left, top, width;
+  } boxes[] = {
+      {"chkDAni", 150, 705, 1590},     {"chkDSounds", 150, 1092, 1590},          {"chkMAni", 150, 1479, 1590},
+      {"chkMsounds", 150, 1866, 1590}, {"chkFreeParkingMoney", 150, 2253, 1995}, {"chkAuction", 150, 2640, 915},
+      {"chkShowMarquee", 135, 3030, 1995},
+  };
+  for (const qreal points : {9.0, 12.0}) {
+    for (const auto& box : boxes) {
+      QTest::addRow("%s, desktop font %g pt", box.name, points)
+          << QString::fromLatin1(box.name) << TwipsRect(box.left, box.top, box.width, 300) << points;
+    }
+  }
+}
+
+// A caption cut off ("Auctio") hides what the box switches; the boxes keep their places
+// and grow only rightwards, within their page, whatever font the desktop uses.
+void frmDeedholdTest::optionCaptionsShowWhole() {
+  QFETCH(QString, name);
+  QFETCH(QRect, design);
+  QFETCH(qreal, desktopPoints);
+  const QFont desktop = QApplication::font();
+  QFont large = desktop;
+  large.setPointSizeF(desktopPoints);
+  QApplication::setFont(large);
+  frmDeedhold window;
+  QApplication::setFont(desktop);
+
+  auto* box = Child<QCheckBox>(window, name);
+  QCOMPARE(box->pos(), design.topLeft());
+  QCOMPARE(box->height(), design.height());
+  QVERIFY(box->width() >= design.width());
+  QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+  QVERIFY(box->geometry().right() < box->parentWidget()->width());
+}
+
 void frmDeedholdTest::optionBoxesSetTheirFlags() {
   const struct {
     const char* box;
@@ -331,6 +375,85 @@ void frmDeedholdTest::unusedTokensStayHidden() {
 
 // Whole turns through the real window: a click starts a roll, the token walks to its
 // space, the Go salary is paid, and a click during the move starts nothing.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return, not the mortgage shortcut") << int(Qt::Key_Return);
+}
+
+// A player without a mouse reaches the dice with Tab, left die first, and rolls with a key;
+// a screen reader hears what each die shows.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
+  QFETCH(int, key);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  game.OptDiceAnim = false;
+  game.OptMoveAnim = false;
+  game.ShowTurn(1);
+  game.Players(1).Owned.push_back(deedhold::OwnedRec{game.Props(1).Name, 0, 1, false});
+  game.Props(1).Owner = 1;
+  auto* die1 = Child(window, QStringLiteral("picDice_1"));
+  auto* die2 = Child(window, QStringLiteral("picDice_2"));
+  QCOMPARE(die1->accessibleName(), QStringLiteral("Die 1"));
+  die2->setFocus();
+  QTest::keyClick(die2, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), die1);
+
+  die2->setFocus();
+  random.Roll(2, 1);  // Ann: Go -> Quenby Avenue, whose offer waits without blocking
+  QTest::keyClick(die2, static_cast<Qt::Key>(key));
+  QCOMPARE(die1->accessibleDescription(), QStringLiteral("Die 1 shows 2"));
+  QCOMPARE(die2->accessibleDescription(), QStringLiteral("Die 2 shows 1"));
+  QVERIFY(random.Values.empty());
+  QCOMPARE(game.Players(1).Pos, Integer{3});
+  QVERIFY(!game.Players(1).Owned(1).Mortgaged);
+}
+
+// An offer over the panel hides the options, the tabs and the property list that stay
+// usable while it is open; moved aside, the next offer must not jump back.
+void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
+  frmDeedhold window;
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  const auto globalRect = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+  const QRect panel = globalRect(Child(window, QStringLiteral("fraTurnOptions")));
+  const QRect board = globalRect(Child(window, QStringLiteral("imgBoard")));
+  const auto landOn = [&game](Integer space) {
+    game.Players(game.CurPlayer).Pos = space;
+    game.TurnState = 4;
+    game.ResolveLanding();
+  };
+  const auto shownOffer = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == QLatin1String("frmBuyProp") && top->isVisible()) return top;
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+
+  landOn(6);
+  QWidget* offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QVERIFY(!offer->frameGeometry().intersects(panel));
+  QVERIFY(board.contains(offer->frameGeometry()));
+
+  const QPoint movedTo = board.topLeft() + QPoint(5, 5);
+  offer->move(movedTo);
+  Child<QPushButton>(*offer, QStringLiteral("cmdDontBuy"))->click();
+  QCOMPARE(game.CurPlayer, Integer{2});
+  landOn(8);
+  offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QCOMPARE(offer->pos(), movedTo);
+}
+
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
   ScriptedRandom random;
   frmDeedhold window(&random);

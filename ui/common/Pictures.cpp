@@ -1,8 +1,8 @@
 #include "ui/common/Pictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "ui/common/PictureFile.h"
 
@@ -10,7 +10,19 @@ namespace deedhold::ui {
 
 namespace {
 
-QPixmap Placeholder() { return QPixmap(QStringLiteral(":/pictures/missing.png")); }
+// The built-in pictures come at twice their size too, for screens with more than one
+// device pixel per logical pixel.
+constexpr qreal kSharpRatio = 2.0;
+
+QPixmap Placeholder() { return BuiltInPicture(QStringLiteral("missing.png")); }
+
+bool HighDensityScreen() { return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0; }
+
+// A picture drawn `kSharpRatio` times larger, shown at its logical size.
+QPixmap Sharp(QPixmap pixmap) {
+  pixmap.setDevicePixelRatio(kSharpRatio);
+  return pixmap;
+}
 
 }  // namespace
 
@@ -43,7 +55,21 @@ LoadedPicture LoadPicture(const QString& path) {
   return {Placeholder(), QString::fromStdString(texts::PictureMessage(*file.Problem, shown))};
 }
 
+QString HighDensityName(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const bool hasExtension = dot > path.lastIndexOf(QLatin1Char('/'));
+  return hasExtension ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot) : path + QStringLiteral("@2x");
+}
+
 LoadedPicture LoadProgramPicture(const QString& relativePath) {
+  if (HighDensityScreen()) {
+    const QString sharp = FindFileNoCase(ProgramFolder(), HighDensityName(relativePath));
+    if (!sharp.isEmpty()) {
+      // A missing or unreadable large picture is no fault: the 1x picture serves.
+      const LoadedPicture large = LoadPicture(sharp);
+      if (large.ok()) return {Sharp(large.Pixmap), {}};
+    }
+  }
   const QString found = FindFileNoCase(ProgramFolder(), relativePath);
   if (found.isEmpty()) {
     return LoadPicture(QDir(ProgramFolder()).filePath(relativePath));
@@ -52,8 +78,14 @@ LoadedPicture LoadProgramPicture(const QString& relativePath) {
 }
 
 QPixmap BuiltInPicture(const QString& name) {
-  QPixmap pixmap(QStringLiteral(":/pictures/") + name);
-  return pixmap.isNull() ? Placeholder() : pixmap;
+  const QString path = QStringLiteral(":/pictures/") + name;
+  if (HighDensityScreen()) {
+    const QPixmap large(HighDensityName(path));
+    if (!large.isNull()) return Sharp(large);
+  }
+  const QPixmap pixmap(path);
+  if (!pixmap.isNull()) return pixmap;
+  return name == QLatin1String("missing.png") ? QPixmap() : Placeholder();
 }
 
 }  // namespace deedhold::ui

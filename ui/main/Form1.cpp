@@ -19,6 +19,7 @@ Form1::Form1(const modDeedhold& game, QWidget* parent) : QDialog(parent), game_(
   txtProps_->setGeometry(TwipsRect(270, 750, 8805, 4515));
   txtProps_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   GuardPaste(txtProps_);
+  txtProps_->setAccessibleName(QString::fromLatin1(texts::kPropertyListTextName));
 
   auto* cmdPrint = new QPushButton(QStringLiteral("Print"), this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
