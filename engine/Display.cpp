@@ -72,6 +72,7 @@ void modDeedhold::AddMarquee(const std::string& msg) {
   } else {
     MarqueeText += " | " + msg;
   }
+  table_.MarqueeWaiting();
 }
 
 std::vector<Integer> modDeedhold::RandomTurnOrder(Integer n) {

@@ -144,8 +144,9 @@ class GameThroughWindowsTest : public QObject {
 
 void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
   window_ = std::make_unique<frmDeedhold>(&random_);
-  // The messages are read from the queue, so the line must not scroll them away meanwhile.
-  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  // The messages are read from the queue, so the line must not scroll them away meanwhile
+  // (each new message wakes the timer, so its ticks are ignored rather than stopped).
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);
   STEP(SetUpGame());
   STEP(TaxesBothWays());
   STEP(PurchaseAuctionAndRent());

@@ -36,8 +36,9 @@ bool Begin(frmDeedhold& window, const std::vector<PlayerSetup>& players) {
   return window.Game().NewGame(players, order);
 }
 
-// The message line is driven tick by tick in these tests.
-void StopMarqueeTimer(frmDeedhold& window) { Child<QTimer>(window, QStringLiteral("Timer1"))->stop(); }
+// The message line is driven tick by tick in these tests: the timer's own ticks are ignored
+// (a new message wakes a stopped timer, so stopping it is not enough).
+void StopMarqueeTimer(frmDeedhold& window) { Child<QTimer>(window, QStringLiteral("Timer1"))->blockSignals(true); }
 
 QString MarqueeLine(const frmDeedhold& window) { return Child<QLabel>(window, QStringLiteral("lblMarquee"))->text(); }
 
@@ -62,6 +63,7 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void marqueeTimerSleepsWhileTheLineIsBlank();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
@@ -154,6 +156,32 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
   QVERIFY(marquee->isVisible());
   QCOMPARE(MarqueeLine(window), Blanks(78) + QStringLiteral("AB "));
   QVERIFY(window.Game().MarqueeText.empty());
+}
+
+// An idle game must not wake ten times a second, yet a message must start moving at once
+// and scroll right off the line before the timer sleeps again.
+void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
+  frmDeedhold window;
+  const auto* timer = Child<QTimer>(window, QStringLiteral("Timer1"));
+  QVERIFY(!timer->isActive());
+  window.Game().AddMarquee("Hi");
+  QVERIFY(timer->isActive());
+  // Two ticks bring "Hi" in; the "i" leaves the left end on the 81st tick after that.
+  for (int tick = 1; tick < 2 + 81; ++tick) {
+    window.StepMarquee();
+    QVERIFY2(timer->isActive(), qPrintable(QStringLiteral("stopped after tick %1").arg(tick)));
+  }
+  window.StepMarquee();
+  QCOMPARE(MarqueeLine(window), Blanks(81));
+  QVERIFY(!timer->isActive());
+
+  // A message that arrives while the line still moves joins it without a restart.
+  window.Game().AddMarquee("A");
+  window.StepMarquee();
+  window.Game().AddMarquee("B");
+  QVERIFY(timer->isActive());
+  window.StepMarquee();
+  QVERIFY(MarqueeLine(window).endsWith(QStringLiteral("AB")));
 }
 
 // Each box must drive its own option and no other.
