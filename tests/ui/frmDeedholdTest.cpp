@@ -66,6 +66,8 @@ class frmDeedholdTest : public QObject {
   void marqueeTimerSleepsWhileTheLineIsBlank();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
+  void programFilesAreFoundBesideOrInstalled_data();
+  void programFilesAreFoundBesideOrInstalled();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
@@ -241,6 +243,37 @@ void frmDeedholdTest::freeParkingOffHidesThePotUntilTheNextTurn() {
   option->click();
   window.Game().EndTurn(false);
   QVERIFY(!pot->isVisible());
+}
+
+// The pictures sit beside the program in a build folder and under share/deedhold once
+// installed; the build folder's copy wins, and with neither the message names the file
+// beside the program.
+void frmDeedholdTest::programFilesAreFoundBesideOrInstalled_data() {
+  QTest::addColumn<QStringList>("present");  // files below the temporary root
+  QTest::addColumn<QString>("wanted");
+  QTest::addColumn<QString>("found");
+  QTest::newRow("beside") << QStringList{"bin/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+  QTest::newRow("installed") << QStringList{"share/deedhold/Icon1.gif"} << "Icon1.gif" << "share/deedhold/Icon1.gif";
+  QTest::newRow("beside wins")
+      << QStringList{"bin/Icon1.gif", "share/deedhold/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+  QTest::newRow("installed, any letter case")
+      << QStringList{"share/deedhold/props/DOVRE.GIF"} << "Props/Dovre.gif" << "share/deedhold/props/DOVRE.GIF";
+  QTest::newRow("neither") << QStringList{"share/other/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+}
+
+void frmDeedholdTest::programFilesAreFoundBesideOrInstalled() {
+  QFETCH(QStringList, present);
+  QFETCH(QString, wanted);
+  QFETCH(QString, found);
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+  for (const QString& file : present) {
+    QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
+    QFile picture(root.filePath(file));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+  }
+  QCOMPARE(deedhold::ui::FindProgramFile(root.filePath(QStringLiteral("bin")), wanted), root.filePath(found));
 }
 
 // A token's picture never fails the game: a bad file gives way to a built-in picture and

@@ -1,6 +1,7 @@
 #include "ui/common/Pictures.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -40,6 +41,15 @@ QString FindFileNoCase(const QString& folder, const QString& relativePath) {
   return segments.isEmpty() ? QString() : current;
 }
 
+QString FindProgramFile(const QString& programFolder, const QString& relativePath) {
+  const QDir beside(programFolder);
+  for (const QString& folder : {beside.path(), beside.filePath(QStringLiteral("../share/deedhold"))}) {
+    const QString found = FindFileNoCase(folder, relativePath);
+    if (!found.isEmpty()) return QDir::cleanPath(found);
+  }
+  return beside.filePath(relativePath);
+}
+
 LoadedPicture LoadPicture(const QString& path) {
   const QString shown = QDir::toNativeSeparators(path);
   const QFileInfo info(path);
@@ -59,11 +69,9 @@ LoadedPicture LoadPicture(const QString& path) {
 }
 
 LoadedPicture LoadProgramPicture(const QString& relativePath) {
-  const QString found = FindFileNoCase(ProgramFolder(), relativePath);
-  if (found.isEmpty()) {
-    return LoadPicture(QDir(ProgramFolder()).filePath(relativePath));
-  }
-  return LoadPicture(found);
+  LoadedPicture picture = LoadPicture(FindProgramFile(ProgramFolder(), relativePath));
+  if (!picture.ok()) qWarning().noquote() << picture.Error;
+  return picture;
 }
 
 QPixmap BuiltInPicture(const QString& name) {
