@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
