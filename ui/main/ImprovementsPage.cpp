@@ -42,12 +42,12 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
 }
 
 void ImprovementsPage::Refresh() {
-  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const PlayerRec& player = game_.Players(game_.PanelPlayer());
   {
     // The preview runs once below, not once per row added.
     const QSignalBlocker blocker(lstImpProps_);
     lstImpProps_->clear();
-    for (Integer entry : texts::ImprovableEntries(game_, game_.CurPlayer)) {
+    for (Integer entry : texts::ImprovableEntries(game_, game_.PanelPlayer())) {
       lstImpProps_->addItem(QString::fromStdString(texts::ImprovementRow(player.Owned(entry))));
     }
     if (lstImpProps_->count() > 0) lstImpProps_->setCurrentRow(0);
@@ -71,7 +71,7 @@ void ImprovementsPage::ShowPreviewControls(bool shown) {
 void ImprovementsPage::Preview() {
   const QListWidgetItem* row = lstImpProps_->currentItem();
   if (row == nullptr) return;
-  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const PlayerRec& player = game_.Players(game_.PanelPlayer());
   const Integer entryIndex = texts::EntryOfImprovementRow(player, row->text().toStdString());
   if (entryIndex == 0) return;
   const OwnedRec& entry = player.Owned(entryIndex);

@@ -14,8 +14,9 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
-// The "Improvements" page: the current player's streets of complete colour groups, what a
-// house or the hotel would cost on the selected one, and its rent at every building level.
+// The "Improvements" page: the streets of complete colour groups of the player the panel
+// acts for, what a house or the hotel would cost on the selected one, and its rent at every
+// building level.
 // A preview only: the building buttons have no action.
 class ImprovementsPage : public QObject {
  public:
@@ -23,7 +24,7 @@ class ImprovementsPage : public QObject {
   // first refresh.
   ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list for the current player and previews its first row.
+  // Rebuilds the list for the panel's player and previews its first row.
   void Refresh();
 
  private:
