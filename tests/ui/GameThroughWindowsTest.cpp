@@ -432,7 +432,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
 void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names) {
   random_.Values.clear();
   window_ = std::make_unique<frmDeedhold>(&random_);
-  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);  // a message would wake a stopped timer
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   std::vector<deedhold::PlayerSetup> setups;
