@@ -12,6 +12,8 @@ Writes:
                     resources.qrc (compiled into the program under :/pictures)
   assets/runtime/   Icon1-8.gif and Props/<name>.gif title-deed cards (read beside
                     the program at run time)
+  assets/icons/     <n>x<n>/apps/<application id>.png, the application icon at 48, 128
+                    and 256 px (installed into the desktop's icon theme)
 
 Every picture also comes at twice the size, named with "@2x" before the extension
 (board@2x.png, Props/Dovre@2x.gif), for high-density screens. Both sizes are drawn from
@@ -34,6 +36,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 COMPILED = os.path.join(HERE, "compiled")
 RUNTIME = os.path.join(HERE, "runtime")
 PROPS = os.path.join(RUNTIME, "Props")
+ICONS = os.path.join(HERE, "icons")
+
+APP_ID = "org.deedhold.Deedhold"
+APP_ICON_SIZES = (48, 128, 256)
 
 SANS = "DejaVuSans.ttf"
 BOLD = "DejaVuSans-Bold.ttf"
@@ -736,6 +742,28 @@ def make_icon(index, k):
     return base.resize((16 * k, 16 * k), Image.LANCZOS)
 
 
+def make_app_icon(size):
+    """The application icon: a title deed and a die on a tile of board green, drawn on a
+    64-unit grid so every size has the same proportions."""
+    def paint(d, s, _img):
+        u = size / 64 * s
+
+        def box(x0, y0, x1, y1):
+            return [x0 * u, y0 * u, x1 * u, y1 * u]
+        d.rounded_rectangle(box(2, 2, 62, 62), radius=12 * u, fill=FIELD, outline=GRID, width=round(2 * u))
+        d.rounded_rectangle(box(9, 7, 39, 53), radius=3 * u, fill=(250, 248, 240), outline=INK,
+                            width=round(1.5 * u))
+        d.rectangle(box(12.5, 10.5, 35.5, 20), fill=GROUP_COLOURS[5])
+        for y in (27, 33, 39):
+            d.line(box(14, y, 34, y), fill=INK, width=round(1.5 * u))
+        d.rounded_rectangle(box(30, 30, 58, 58), radius=6 * u, fill=(255, 255, 255), outline=(40, 40, 44),
+                            width=round(2.5 * u))
+        for gx, gy in PIP_SPOTS[5]:
+            x, y = 36 + 8 * gx, 36 + 8 * gy
+            d.ellipse(box(x - 2.6, y - 2.6, x + 2.6, y + 2.6), fill=(12, 12, 14))
+    return supersampled(size, size, paint, 1)
+
+
 def make_missing(k):
     img = blank(16, 16, (160, 160, 164, 255), k)
     d = Pen(img, k)
@@ -939,6 +967,11 @@ def main():
     for k, suffix in SCALES:
         write_pictures(k, suffix)
     write_qrc()
+
+    for size in APP_ICON_SIZES:
+        folder = os.path.join(ICONS, "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        make_app_icon(size).save(os.path.join(folder, APP_ID + ".png"), optimize=True)
 
 
 if __name__ == "__main__":

@@ -73,6 +73,7 @@ void modDeedhold::AddMarquee(const std::string& msg) {
   } else {
     MarqueeText += texts::kMarqueeSeparator + msg;
   }
+  table_.MarqueeWaiting();
 }
 
 std::vector<Integer> modDeedhold::RandomTurnOrder(Integer n) {

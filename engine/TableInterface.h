@@ -42,6 +42,9 @@ class TableInterface {
   // Refreshes the turn panel (caption, picture, position text, pot) and the player panel.
   virtual void ShowTurnPanel() = 0;
 
+  // A message joined the message line's queue: a still line starts moving at once.
+  virtual void MarqueeWaiting() = 0;
+
   // A modal box titled "Deedhold" with an OK button.
   virtual void ShowNotice(const std::string& text) = 0;
 

@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  desktop-file-utils appstream            # the install check validates the launcher entry
+  dpkg-dev file lintian                   # the Debian package: cpack finds the libraries, lintian checks it
 )
 
 missing=()

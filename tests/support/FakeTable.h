@@ -25,6 +25,7 @@ class FakeTable : public TableInterface {
     return !Closing;
   }
   void ShowTurnPanel() override { ++TurnPanelShows; }
+  void MarqueeWaiting() override {}  // no line to scroll: tests read MarqueeText
   void ShowNotice(const std::string& text) override { Notices.push_back(text); }
   void ShowOffer() override { ++OffersShown; if (OnOffer) OnOffer(); }
   void RunAuction() override { ++AuctionsRun; if (OnAuction) OnAuction(); }

@@ -1,6 +1,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"

@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 #include <memory>
@@ -153,8 +153,9 @@ class GameThroughWindowsTest : public QObject {
 
 void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
   window_ = std::make_unique<frmDeedhold>(&random_);
-  // The messages are read from the queue, so the line must not scroll them away meanwhile.
-  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  // The messages are read from the queue, so the line must not scroll them away meanwhile
+  // (each new message wakes the timer, so its ticks are ignored rather than stopped).
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);
   STEP(SetUpGame());
   STEP(TaxesBothWays());
   STEP(PurchaseAuctionAndRent());
@@ -431,7 +432,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
 void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names) {
   random_.Values.clear();
   window_ = std::make_unique<frmDeedhold>(&random_);
-  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);  // a message would wake a stopped timer
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   std::vector<deedhold::PlayerSetup> setups;

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -40,8 +40,9 @@ bool Begin(frmDeedhold& window, const std::vector<PlayerSetup>& players) {
   return window.Game().NewGame(players, order);
 }
 
-// The message line is driven tick by tick in these tests.
-void StopMarqueeTimer(frmDeedhold& window) { Child<QTimer>(window, QStringLiteral("Timer1"))->stop(); }
+// The message line is driven tick by tick in these tests: the timer's own ticks are ignored
+// (a new message wakes a stopped timer, so stopping it is not enough).
+void StopMarqueeTimer(frmDeedhold& window) { Child<QTimer>(window, QStringLiteral("Timer1"))->blockSignals(true); }
 
 QString MarqueeLine(const frmDeedhold& window) { return Child<QLabel>(window, QStringLiteral("lblMarquee"))->text(); }
 
@@ -105,10 +106,13 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void marqueeTimerSleepsWhileTheLineIsBlank();
   void optionCaptionsShowWhole_data();
   void optionCaptionsShowWhole();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
+  void programFilesAreFoundBesideOrInstalled_data();
+  void programFilesAreFoundBesideOrInstalled();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
@@ -204,6 +208,32 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
   QVERIFY(marquee->isVisible());
   QCOMPARE(MarqueeLine(window), Blanks(78) + QStringLiteral("AB "));
   QVERIFY(window.Game().MarqueeText.empty());
+}
+
+// An idle game must not wake ten times a second, yet a message must start moving at once
+// and scroll right off the line before the timer sleeps again.
+void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
+  frmDeedhold window;
+  const auto* timer = Child<QTimer>(window, QStringLiteral("Timer1"));
+  QVERIFY(!timer->isActive());
+  window.Game().AddMarquee("Hi");
+  QVERIFY(timer->isActive());
+  // Two ticks bring "Hi" in; the "i" leaves the left end on the 81st tick after that.
+  for (int tick = 1; tick < 2 + 81; ++tick) {
+    window.StepMarquee();
+    QVERIFY2(timer->isActive(), qPrintable(QStringLiteral("stopped after tick %1").arg(tick)));
+  }
+  window.StepMarquee();
+  QCOMPARE(MarqueeLine(window), Blanks(81));
+  QVERIFY(!timer->isActive());
+
+  // A message that arrives while the line still moves joins it without a restart.
+  window.Game().AddMarquee("A");
+  window.StepMarquee();
+  window.Game().AddMarquee("B");
+  QVERIFY(timer->isActive());
+  window.StepMarquee();
+  QVERIFY(MarqueeLine(window).endsWith(QStringLiteral("AB")));
 }
 
 // Each box must drive its own option and no other.
@@ -304,6 +334,37 @@ void frmDeedholdTest::freeParkingOffHidesThePotUntilTheNextTurn() {
   option->click();
   window.Game().EndTurn(false);
   QVERIFY(!pot->isVisible());
+}
+
+// The pictures sit beside the program in a build folder and under share/deedhold once
+// installed; the build folder's copy wins, and with neither the message names the file
+// beside the program.
+void frmDeedholdTest::programFilesAreFoundBesideOrInstalled_data() {
+  QTest::addColumn<QStringList>("present");  // files below the temporary root
+  QTest::addColumn<QString>("wanted");
+  QTest::addColumn<QString>("found");
+  QTest::newRow("beside") << QStringList{"bin/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+  QTest::newRow("installed") << QStringList{"share/deedhold/Icon1.gif"} << "Icon1.gif" << "share/deedhold/Icon1.gif";
+  QTest::newRow("beside wins")
+      << QStringList{"bin/Icon1.gif", "share/deedhold/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+  QTest::newRow("installed, any letter case")
+      << QStringList{"share/deedhold/props/DOVRE.GIF"} << "Props/Dovre.gif" << "share/deedhold/props/DOVRE.GIF";
+  QTest::newRow("neither") << QStringList{"share/other/Icon1.gif"} << "Icon1.gif" << "bin/Icon1.gif";
+}
+
+void frmDeedholdTest::programFilesAreFoundBesideOrInstalled() {
+  QFETCH(QStringList, present);
+  QFETCH(QString, wanted);
+  QFETCH(QString, found);
+  QTemporaryDir root;
+  QVERIFY(root.isValid());
+  QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+  for (const QString& file : present) {
+    QVERIFY(QDir(root.path()).mkpath(QFileInfo(file).path()));
+    QFile picture(root.filePath(file));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+  }
+  QCOMPARE(deedhold::ui::FindProgramFile(root.filePath(QStringLiteral("bin")), wanted), root.filePath(found));
 }
 
 // A token's picture never fails the game: a bad file gives way to a built-in picture and

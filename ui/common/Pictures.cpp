@@ -1,5 +1,6 @@
 #include "ui/common/Pictures.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -48,6 +49,15 @@ QString FindFileNoCase(const QString& folder, const QString& relativePath) {
   return segments.isEmpty() ? QString() : current;
 }
 
+QString FindProgramFile(const QString& programFolder, const QString& relativePath) {
+  const QDir beside(programFolder);
+  for (const QString& folder : {beside.path(), beside.filePath(QStringLiteral("../share/deedhold"))}) {
+    const QString found = FindFileNoCase(folder, relativePath);
+    if (!found.isEmpty()) return QDir::cleanPath(found);
+  }
+  return beside.filePath(relativePath);
+}
+
 LoadedPicture LoadPicture(const QString& path) {
   const PictureFile file = ReadPictureFile(path);
   if (!file.Problem) return {QPixmap::fromImage(file.Image), {}};
@@ -63,18 +73,13 @@ QString HighDensityName(const QString& path) {
 
 LoadedPicture LoadProgramPicture(const QString& relativePath) {
   if (HighDensityScreen()) {
-    const QString sharp = FindFileNoCase(ProgramFolder(), HighDensityName(relativePath));
-    if (!sharp.isEmpty()) {
-      // A missing or unreadable large picture is no fault: the 1x picture serves.
-      const LoadedPicture large = LoadPicture(sharp);
-      if (large.ok()) return {Sharp(large.Pixmap), {}};
-    }
+    // A missing or unreadable large picture is no fault: the 1x picture serves.
+    const LoadedPicture large = LoadPicture(FindProgramFile(ProgramFolder(), HighDensityName(relativePath)));
+    if (large.ok()) return {Sharp(large.Pixmap), {}};
   }
-  const QString found = FindFileNoCase(ProgramFolder(), relativePath);
-  if (found.isEmpty()) {
-    return LoadPicture(QDir(ProgramFolder()).filePath(relativePath));
-  }
-  return LoadPicture(found);
+  LoadedPicture picture = LoadPicture(FindProgramFile(ProgramFolder(), relativePath));
+  if (!picture.ok()) qWarning().noquote() << picture.Error;
+  return picture;
 }
 
 QPixmap BuiltInPicture(const QString& name) {

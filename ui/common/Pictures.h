@@ -19,6 +19,11 @@ QString ProgramFolder();
 // regard to letter case; empty when no such file exists.
 QString FindFileNoCase(const QString& folder, const QString& relativePath);
 
+// Where `relativePath` of the files shipped with the program is: beside the program in
+// `programFolder` (a build folder) or else in `programFolder`/../share/deedhold (an
+// installed copy); the path beside the program when neither holds it.
+QString FindProgramFile(const QString& programFolder, const QString& relativePath);
+
 // Reads a picture file of at most a few megabytes. Anything else (missing, not a picture,
 // unreadable, too large, damaged) gives the built-in "missing" placeholder and a message
 // naming the file and what is wrong with it.
@@ -27,8 +32,10 @@ LoadedPicture LoadPicture(const QString& path);
 // The name of a picture's twice-as-large version: "Props/St. B.gif" gives "Props/St. B@2x.gif".
 QString HighDensityName(const QString& path);
 
-// A picture beside the program, such as "Icon3.gif" or "Props/Dovre.gif". On a high-density
-// screen its "@2x" version is read when there is one, and shown at the 1x picture's size.
+// A picture shipped with the program, such as "Icon3.gif" or "Props/Dovre.gif". On a
+// high-density screen its "@2x" version is read when there is one, and shown at the 1x
+// picture's size. One that cannot be read is also reported on the error output: the
+// installation is incomplete.
 LoadedPicture LoadProgramPicture(const QString& relativePath);
 
 // A picture compiled into the program ("board.png", "die3.png", "star.png", "token1.png"),

@@ -186,7 +186,7 @@ void frmDeedhold::BuildMessageLine(QWidget* client) {
   Timer1_->setObjectName(QStringLiteral("Timer1"));
   Timer1_->setInterval(kMarqueeTickMs);
   connect(Timer1_, &QTimer::timeout, this, &frmDeedhold::StepMarquee);
-  Timer1_->start();
+  // The line starts blank with nothing waiting, so the timer sleeps until the first message.
 }
 
 void frmDeedhold::BuildTurnPanel(QWidget* client) {
@@ -284,6 +284,14 @@ void frmDeedhold::UpdateTabs() { panel_->UpdateTabs(); }
 void frmDeedhold::StepMarquee() {
   marqueeLine_ = texts::MarqueeStep(marqueeLine_, game_.MarqueeText);
   lblMarquee_->setText(FromEngine(marqueeLine_));
+  // Further ticks would only scroll blanks into blanks; an idle game should not wake ten
+  // times a second for that.
+  const bool blank = marqueeLine_.find_first_not_of(' ') == std::string::npos;
+  if (blank && game_.MarqueeText.empty()) Timer1_->stop();
+}
+
+void frmDeedhold::MarqueeWaiting() {
+  if (!Timer1_->isActive()) Timer1_->start();  // restarting a running timer would delay its tick
 }
 
 void frmDeedhold::ShowDieFace(int die, int face) {

@@ -37,7 +37,8 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   modDeedhold& Game() { return game_; }
   // Refreshes the player panel for the player it acts for (the payer while a debt waits).
   void UpdateTabs();
-  // One tick of the message line: it moves left by one character.
+  // One tick of the message line: it moves left by one character. Once the line is blank
+  // and nothing waits, the timer sleeps until the next message.
   void StepMarquee();
 
   // ---- The engine's table ----
@@ -48,6 +49,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void MoveToken(Integer player, Integer space, Integer dx, Integer dy) override;
   bool Pause(int milliseconds) override;
   void ShowTurnPanel() override;
+  void MarqueeWaiting() override;
   void ShowNotice(const std::string& text) override;
   void ShowOffer() override;
   void RunAuction() override;
