@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/AccessibleNames.h"
 #include "tests/support/Controls.h"

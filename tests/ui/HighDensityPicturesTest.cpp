@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "engine/Board.h"
 #include "engine/Game.h"

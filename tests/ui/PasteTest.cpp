@@ -7,7 +7,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"

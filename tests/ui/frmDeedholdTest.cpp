@@ -1,10 +1,11 @@
 #include <sys/stat.h>  // mkfifo
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
