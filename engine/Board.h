@@ -18,6 +18,9 @@ inline constexpr Integer kLuxuryTax = 75;
 inline constexpr Integer kFlatIncomeTax = 200;
 inline constexpr Integer kJailFee = 50;
 
+inline constexpr Integer kMaxHouses = 4;
+inline constexpr Integer kHotel = 5;  // the value of Houses for a hotel
+
 inline constexpr Long kUtilities = 9;
 inline constexpr Long kRailroads = 10;
 
@@ -33,7 +36,7 @@ struct PropertyRec {
 
 struct OwnedRec {
   std::string Name;
-  Integer Houses = 0;  // 0..5, 5 is a hotel
+  Integer Houses = 0;  // 0..kMaxHouses, or kHotel
   Integer PropNum = 0;
   bool Mortgaged = false;
 };
@@ -75,6 +78,8 @@ bool IsStreet(const PropertyRec& prop);
 Integer MortgageValue(const PropertyRec& prop);
 // The mortgage value plus 10 %, fraction dropped.
 Integer RedemptionPrice(const PropertyRec& prop);
+// What the bank pays back for a house or a hotel: half its cost.
+Integer BuildingSaleValue(const PropertyRec& prop);
 
 // File name of the property's card picture inside the folder kCardFolder.
 std::string CardFileName(const PropertyRec& prop);

@@ -26,6 +26,8 @@ void modDeedhold::PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer d
 
 void modDeedhold::OpenDebt(PendingDebt debt) {
   Debt = std::move(debt);
+  // The panel now acts for the debtor, who may sell but not buy.
+  table_.RefreshPlayerPanel();
   table_.ShowFindMoney();
 }
 

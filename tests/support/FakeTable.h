@@ -25,6 +25,7 @@ class FakeTable : public TableInterface {
     return !Closing;
   }
   void ShowTurnPanel() override { ++TurnPanelShows; }
+  void RefreshPlayerPanel() override {}
   void ShowNotice(const std::string& text) override { Notices.push_back(text); }
   void ShowOffer() override { ++OffersShown; if (OnOffer) OnOffer(); }
   void RunAuction() override { ++AuctionsRun; if (OnAuction) OnAuction(); }

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "engine/Numbers.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -10,25 +12,31 @@ class QWidget;
 
 namespace deedhold {
 class modDeedhold;
-}
+enum class BuildingAction;
+}  // namespace deedhold
 
 namespace deedhold::ui {
 
-// The "Improvements" page: the current player's streets of complete colour groups, what a
-// house or the hotel would cost on the selected one, and its rent at every building level.
-// A preview only: the building buttons have no action.
+// The "Improvements" page: the streets of complete colour groups of the player the panel
+// acts for, the buttons that build and sell houses and the hotel on the selected one, and
+// its rent at every building level.
 class ImprovementsPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
   ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list for the current player and previews its first row.
+  // Rebuilds the list for the player the panel acts for and previews its first row.
   void Refresh();
 
  private:
   void Preview();
   void ShowPreviewControls(bool shown);
+  // The Owned entry of the selected row, or 0.
+  Integer SelectedEntry() const;
+  // Asks the engine to do `action` on the selected street, then shows the result on the
+  // same row.
+  void Act(BuildingAction action);
 
   modDeedhold& game_;
   QListWidget* lstImpProps_ = nullptr;

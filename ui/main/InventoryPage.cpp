@@ -90,6 +90,7 @@ void InventoryPage::ShowDeed() {
   cmdUnMortgage_->setVisible(entry.Mortgaged);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
+  cmdMortgage_->setEnabled(game_.CanMortgage(game_.CurPlayer, static_cast<Integer>(row + 1)));
   cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.CurPlayer, static_cast<Integer>(row + 1)));
   txtPropVals_->setPlainText(ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();

@@ -351,6 +351,8 @@ void frmDeedhold::ShowTurnPanel() {
   UpdateTabs();
 }
 
+void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
+
 void frmDeedhold::ShowNotice(const std::string& text) {
   if (closing_) return;
   QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Deedhold"), FromEngine(text), QMessageBox::Ok, this);

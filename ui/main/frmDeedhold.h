@@ -48,6 +48,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void MoveToken(Integer player, Integer space, Integer dx, Integer dy) override;
   bool Pause(int milliseconds) override;
   void ShowTurnPanel() override;
+  void RefreshPlayerPanel() override;
   void ShowNotice(const std::string& text) override;
   void ShowOffer() override;
   void RunAuction() override;
