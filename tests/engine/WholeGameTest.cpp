@@ -1,6 +1,7 @@
 // Thousands of headless games with random but reproducible choices, checked after every step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <set>
 
@@ -24,11 +25,20 @@ struct Outcome {
   std::string failure;  // empty when every check held
   bool finished = false;
   int bankruptcies = 0;
+  int buildingChanges = 0;  // houses and hotels bought or sold
+};
+
+// How the players of a random game treat houses and hotels.
+enum class Builders {
+  ClickAtRandom,        // random clicks on the building buttons, allowed or not
+  WheneverAffordable,   // every building they may buy while $200 stays in hand
+  Never,
 };
 
 class RandomGame {
  public:
-  explicit RandomGame(std::uint32_t seed) : choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
+  RandomGame(std::uint32_t seed, Builders builders)
+      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
     table_.OnOffer = [this] { offerOpen_ = true; };
     table_.OnAuction = [this] { Bid(); };
   }
@@ -57,9 +67,12 @@ class RandomGame {
         SettleDebt();
       } else if (offerOpen_) {
         offerOpen_ = false;
+        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(game_.CurPlayer);
         Chance(3) ? game_.DeclineOffer() : game_.BuyOffer();
       } else if (game_.TurnState == 1) {
         if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
+        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
+        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
         game_.ClickDice();
         ++rolls;
         ++expectedTurnStarts_;
@@ -68,7 +81,7 @@ class RandomGame {
       }
     }
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.size())};
+    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.size()), buildingChanges_};
   }
 
  private:
@@ -92,6 +105,7 @@ class RandomGame {
     const bool jailFee = game_.Debt->ResumesTurn;
     if (!Chance(6)) {
       const PlayerRec& p = game_.Players(payer);
+      SellBuildingsUntilCovered(payer);
       for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         game_.Mortgage(payer, entry);
       }
@@ -110,6 +124,44 @@ class RandomGame {
     if (p.NumOwned == 0) return;
     const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
     p.Owned(entry).Mortgaged ? game_.Redeem(player, entry) : game_.Mortgage(player, entry);
+  }
+
+  // A few clicks on the building buttons of random entries, allowed or not; the engine
+  // refuses what the rules do not allow.
+  void ChangeBuildingsAtRandom(Integer player) {
+    const PlayerRec& p = game_.Players(player);
+    if (p.NumOwned == 0) return;
+    for (int click = 0; click < 4; ++click) {
+      const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
+      if (game_.ChangeBuildings(static_cast<BuildingAction>(choices_() % 4), player, entry)) ++buildingChanges_;
+    }
+  }
+
+  // Round after round, one building on every street that may take one, so the groups rise
+  // evenly until the reserve would be touched.
+  void BuildWhileAffordable(Integer player) {
+    constexpr Long kReserve = 200;
+    const PlayerRec& p = game_.Players(player);
+    for (bool built = true; built;) {
+      built = false;
+      for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+        if (p.Cash - game_.Props(p.Owned(entry).PropNum).HouseCost < kReserve) continue;
+        built = game_.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
+                game_.ChangeBuildings(BuildingAction::BuyHotel, player, entry) || built;
+      }
+    }
+  }
+
+  // Buildings go before mortgages: no street of a group that has any can be mortgaged.
+  void SellBuildingsUntilCovered(Integer payer) {
+    const PlayerRec& p = game_.Players(payer);
+    for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
+      sold = false;
+      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+        sold = game_.ChangeBuildings(BuildingAction::SellHotel, payer, entry) ||
+               game_.ChangeBuildings(BuildingAction::SellHouse, payer, entry) || sold;
+      }
+    }
   }
 
   void Bid() {
@@ -131,12 +183,14 @@ class RandomGame {
     }
   }
 
+  Builders builders_;
   std::mt19937 choices_;
   SeededRandom dice_;
   FakeTable table_;
   modDeedhold game_;
   std::set<Integer> bankrupt_;
   bool offerOpen_ = false;
+  int buildingChanges_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };
 
@@ -145,15 +199,37 @@ class RandomGame {
 TEST(WholeGame, RandomGamesStayConsistent) {
   int finished = 0;
   int bankruptcies = 0;
+  int buildingChanges = 0;
   for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
-    const Outcome outcome = RandomGame(seed).Play(800);
+    const Outcome outcome = RandomGame(seed, Builders::ClickAtRandom).Play(800);
     ASSERT_TRUE(outcome.failure.empty()) << "seed " << seed << ": " << outcome.failure;
     finished += outcome.finished ? 1 : 0;
     bankruptcies += outcome.bankruptcies;
+    buildingChanges += outcome.buildingChanges;
   }
+
   // Enough games must reach bankruptcies and a winner, or those paths went untested.
   EXPECT_GT(bankruptcies, 1000);
   EXPECT_GT(finished, 100);
+  EXPECT_GT(buildingChanges, 10000);
+}
+
+// A measurement rather than a check, run on demand with --gtest_also_run_disabled_tests:
+// how many of the 2,000 random games reach a winner within 800 rolls when their players
+// build whenever they can while keeping $200, against the same games without building.
+TEST(WholeGame, DISABLED_BuildingBringsGamesToAnEnd) {
+  int withBuilding = 0;
+  int without = 0;
+  for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+    const Outcome built = RandomGame(seed, Builders::WheneverAffordable).Play(800);
+    const Outcome unbuilt = RandomGame(seed, Builders::Never).Play(800);
+    ASSERT_TRUE(built.failure.empty() && unbuilt.failure.empty()) << "seed " << seed;
+    withBuilding += built.finished ? 1 : 0;
+    without += unbuilt.finished ? 1 : 0;
+  }
+  std::printf("Of 2000 random games, %d reach a winner within 800 rolls with building, %d without.\n",
+              withBuilding, without);
+  EXPECT_GT(withBuilding, without);
 }
 
 }  // namespace

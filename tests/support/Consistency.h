@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -7,6 +8,33 @@
 #include "engine/Game.h"
 
 namespace deedhold::testing {
+
+// Buildings stand only where the rules let them: 0 to 5 on a street of a group owned whole,
+// the streets of a group within one building of each other, none beside a mortgaged street.
+inline std::string BuildingInconsistency(const modDeedhold& game) {
+  constexpr std::size_t kGroups = 11;  // group numbers 1..10
+  for (Integer player = 1; player <= game.NumPlayers; ++player) {
+    std::array<Integer, kGroups> fewest{}, most{};
+    std::array<bool, kGroups> mortgaged{}, seen{};
+    for (const OwnedRec& e : game.Players(player).Owned) {
+      const PropertyRec& prop = game.Props(e.PropNum);
+      const auto group = static_cast<std::size_t>(prop.Group);
+      if (e.Houses < 0 || e.Houses > kHotel) return e.Name + " has " + std::to_string(e.Houses) + " buildings";
+      if (e.Houses > 0 && (!IsStreet(prop) || !game.OwnsGroup(player, prop.Group))) {
+        return e.Name + " has buildings outside a complete colour group";
+      }
+      fewest[group] = seen[group] ? std::min(fewest[group], e.Houses) : e.Houses;
+      most[group] = std::max(most[group], e.Houses);
+      mortgaged[group] = mortgaged[group] || e.Mortgaged;
+      seen[group] = true;
+    }
+    for (std::size_t group = 1; group < kGroups; ++group) {
+      if (most[group] - fewest[group] > 1) return "uneven buildings in group " + std::to_string(group);
+      if (most[group] > 0 && mortgaged[group]) return "buildings in group " + std::to_string(group) + " beside a mortgage";
+    }
+  }
+  return {};
+}
 
 // Everything that must hold between any two steps of a game; an empty result means it does.
 inline std::string Inconsistency(const modDeedhold& game, const std::set<Integer>& bankrupt) {
@@ -43,7 +71,7 @@ inline std::string Inconsistency(const modDeedhold& game, const std::set<Integer
     if (bankrupt.count(player)) return "a bankrupt player still holds a turn slot";
   }
   if (game.Winner == 0 && !seen.count(game.CurPlayer)) return "the current player holds no turn slot";
-  return {};
+  return BuildingInconsistency(game);
 }
 
 }  // namespace deedhold::testing
