@@ -51,7 +51,7 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Inte
   // A debtor raises cash; buying waits until the debt is settled.
   const bool mayBuy = !Debt && !around.mortgaged && p.Cash >= prop.HouseCost;
   switch (action) {
-    case BuildingAction::BuyHouse: return mayBuy && houses < kMaxHouses && houses <= around.fewest;
+    case BuildingAction::BuyHouse: return mayBuy && houses >= 0 && houses < kMaxHouses && houses <= around.fewest;
     case BuildingAction::BuyHotel: return mayBuy && houses == kMaxHouses && around.fewest >= kMaxHouses;
     case BuildingAction::SellHouse: return houses >= 1 && houses <= kMaxHouses && houses >= around.most;
     case BuildingAction::SellHotel: return houses == kHotel;
@@ -63,8 +63,6 @@ bool modDeedhold::ChangeBuildings(BuildingAction action, Integer player, Integer
   if (!CanChangeBuildings(action, player, ownedIndex)) return false;
   OwnedRec& entry = Players(player).Owned(ownedIndex);
   const PropertyRec& prop = Props(entry.PropNum);
-  const Integer houses = static_cast<Integer>(entry.Houses + (Buys(action) ? 1 : -1));
-  if (houses < 0 || houses > kHotel) return false;  // rent is looked up by this count
 
   Long amount = prop.HouseCost;
   if (Buys(action)) {
@@ -73,7 +71,8 @@ bool modDeedhold::ChangeBuildings(BuildingAction action, Integer player, Integer
     amount = BuildingSaleValue(prop);
     if (!CreditPlayer(player, amount)) return false;  // the cash cannot hold more: no sale
   }
-  entry.Houses = houses;
+  // The queries above keep the count within 0..kHotel, the rent table's range.
+  entry.Houses = static_cast<Integer>(entry.Houses + (Buys(action) ? 1 : -1));
   AddMarquee(texts::BuildingMessage(action, Players(player).Name, entry.Name, amount));
   return true;
 }

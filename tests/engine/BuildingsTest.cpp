@@ -62,6 +62,7 @@ TEST_F(Buildings, EvenAcrossTheGroup) {
       {"hotel: no house sold beside a hotel", {1, 2}, {5, 4}, 0, 2, Action::SellHouse, false},
       {"hotel: none to sell", {1, 2}, {4, 4}, 0, 1, Action::SellHotel, false},
       {"hotel: a house is not sold from it", {1, 2}, {5, 5}, 0, 1, Action::SellHouse, false},
+      {"a count below zero takes no house", {1, 2}, {-1, 0}, 0, 1, Action::BuyHouse, false},
       {"mortgaged: the other street", {1, 2}, {0, 0}, 2, 1, Action::BuyHouse, false},
       {"mortgaged: this street", {4, 5, 6}, {0, 0, 0}, 1, 1, Action::BuyHouse, false},
       {"mortgaged: the third street", {4, 5, 6}, {0, 0, 0}, 3, 2, Action::BuyHouse, false},
@@ -123,6 +124,16 @@ TEST_F(Buildings, CashOneDollarShort) {
     EXPECT_EQ(game.Players(1).Cash, 0);
     EXPECT_EQ(MoneyInPlay(), 4500);
   }
+}
+
+// A sale the cash cannot hold is refused whole: the building stays and no money moves.
+TEST_F(Buildings, SaleTheCashCannotHoldIsRefused) {
+  OwnBuilt(1, {1, 2}, {1, 1});
+  SetCash(1, 2147483647 - 24);
+  EXPECT_FALSE(game.ChangeBuildings(Action::SellHouse, 1, 1));
+  EXPECT_EQ(Houses(1, 1), 1);
+  EXPECT_EQ(game.Players(1).Cash, 2147483647 - 24);
+  EXPECT_EQ(MoneyInPlay(), 4500);
 }
 
 // Only the player the panel acts for builds, on a street of a complete colour group, never

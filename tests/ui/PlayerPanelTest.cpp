@@ -36,7 +36,14 @@ class PanelTable : public FakeTable {
     FakeTable::ShowTurnPanel();
     if (OnTurnPanel) OnTurnPanel();
   }
-  std::function<void()> OnTurnPanel;
+  void RefreshPlayerPanel() override {
+    if (OnTurnPanel) OnTurnPanel();
+  }
+  bool Pause(int milliseconds) override {
+    if (OnPause) OnPause();
+    return FakeTable::Pause(milliseconds);
+  }
+  std::function<void()> OnTurnPanel, OnPause;
 };
 
 // A window holding tabTurnOptions with its four pages, the panel on it, and a game.
@@ -596,6 +603,31 @@ class PlayerPanelTest : public QObject {
     }
     f.panel->UpdateTabs();
     QVERIFY(f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
+  }
+
+  // The panel's clicks still arrive while the dice roll and the token moves; the building
+  // buttons rest then, and wake again when the offer waits at the end of the move.
+  void buildingButtons_restWhileTheDiceRoll() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2});
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
+    auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
+    QVERIFY(buy->isEnabled());
+    int pauses = 0;
+    f.table.OnPause = [&] {
+      ++pauses;
+      QVERIFY(!buy->isEnabled());
+      QTest::mouseClick(buy, Qt::LeftButton);
+    };
+    f.table.OnOffer = [&] { QVERIFY(buy->isEnabled()); };
+    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
+    f.random.Roll(2, 4);  // onto Vintal Avenue, for sale
+    f.game.ClickDice();
+    QCOMPARE(pauses, 5 + 6);
+    QCOMPARE(f.table.OffersShown, 1);
+    QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
   }
 
   // While a debt waits the debtor may sell but not buy, and the sale raises the cash
