@@ -173,9 +173,9 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
   for (const Integer debtor : {1, 2}) {
     Start(3);
     OwnBuilt(debtor, {1, 2}, {1, 2});
-    SetCash(debtor, 0);
+    SetCash(debtor, 100);  // enough for a house, not for the debt
     game.TurnState = 0;
-    game.DoFindMoney("rent on X", 50, debtor, "paid", 3, -1);
+    game.DoFindMoney("rent on X", 150, debtor, "paid", 3, -1);
     EXPECT_FALSE(game.ChangeBuildings(Action::BuyHouse, debtor, 1)) << debtor;
     EXPECT_FALSE(game.ChangeBuildings(Action::SellHouse, debtor, 1)) << debtor;  // uneven
     EXPECT_TRUE(game.ChangeBuildings(Action::SellHouse, debtor, 2)) << debtor;
@@ -186,7 +186,7 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
       EXPECT_FALSE(game.CanChangeBuildings(Action::SellHouse, 1, 1));
     }
     EXPECT_TRUE(game.PayDebt());
-    EXPECT_EQ(game.Players(3).Cash, 1550);
+    EXPECT_EQ(game.Players(3).Cash, 1650);
     EXPECT_EQ(MoneyInPlay(), 4500);
   }
 }

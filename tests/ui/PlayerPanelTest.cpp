@@ -641,7 +641,6 @@ class PlayerPanelTest : public QObject {
     f.ShowTab(kImprovements);
     f.game.TurnState = 0;
     f.game.DoFindMoney("Rent", 1520, 1, "paid", deedhold::kToBank, -1);
-    f.panel->UpdateTabs();
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
 
