@@ -1,10 +1,14 @@
-// Headless turns per second: whole turns of a four-player game with buying and rent.
+// Headless turns per second: whole turns of a four-player game with buying and rent,
+// printed beside the rules' fixed-seed signature, so a speed figure names the rules it timed.
 #include <benchmark/benchmark.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <memory>
 #include <random>
 
 #include "engine/Game.h"
+#include "tests/support/Digest.h"
 #include "tests/support/FakeTable.h"
 
 namespace {
@@ -20,7 +24,15 @@ class FastRandom : public deedhold::RandomSource {
   std::mt19937_64 engine_{12345};
 };
 
+std::string SignatureLabel() {
+  char label[40];
+  std::snprintf(label, sizeof label, "signature 0x%016" PRIx64, deedhold::testing::SignatureDigest());
+  return label;
+}
+
 void HeadlessTurns(benchmark::State& state) {
+  static const std::string signature = SignatureLabel();
+  state.SetLabel(signature);
   FakeTable table;
   FastRandom random;
   bool offerOpen = false;

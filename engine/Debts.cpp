@@ -19,9 +19,19 @@ void modDeedhold::PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer d
     DoFindMoney(payCap, amount, payer, post, debtTo, -1);
     return;
   }
-  Transfer(payer, paidTo, amount);
-  AddMarquee(post);
+  Settle(payer, paidTo, amount, post);
   EndTurn(RolledDoubles);
+}
+
+void modDeedhold::Settle(Integer payer, Integer to, Long amount, const std::string& post) {
+  // A receiver whose cash cannot hold the amount stops the whole payment, so nothing is
+  // taken from the payer that nobody receives.
+  if (to != kToPot && to != kToBank && !CheckedAdd<Long>(Players(to).Cash, amount)) {
+    AddMarquee(texts::PaymentRefused(Players(to).Name, Players(payer).Name, amount));
+    return;
+  }
+  Transfer(payer, to, amount);
+  AddMarquee(post);
 }
 
 void modDeedhold::OpenDebt(PendingDebt debt) {
@@ -44,9 +54,8 @@ bool modDeedhold::PayDebt() {
   if (!FindMoneyFigures().CanPay) return false;
   const PendingDebt debt = *Debt;
   Debt.reset();
-  Transfer(debt.intPayer, debt.intTo, debt.AmountNeeded);
+  Settle(debt.intPayer, debt.intTo, debt.AmountNeeded, debt.strPost);
   if (debt.intPropToGet != -1) GiveProperty(debt.intPayer, debt.intPropToGet);
-  AddMarquee(debt.strPost);
   if (debt.ResumesTurn) {
     ShowTurn(static_cast<Integer>(SlotOf(CurPlayer)));
   } else {
@@ -70,8 +79,16 @@ void modDeedhold::DeclareBankruptcy() {
   if (slot == 0) return;
   TurnOrder.erase(slot);
 
+  // Doubles thrown before the bankruptcy are the bankrupt player's; the next player starts afresh.
+  if (payer == CurPlayer) {
+    RolledDoubles = false;
+    DoublesCount = 0;
+    table_.ShowDoublesStars(false);
+  }
   if (TurnOrder.size() == 1) {
     Winner = TurnOrder(1);
+    // The game is over: the panels show the winner from now on.
+    CurPlayer = Winner;
     TurnState = 0;
     const std::string announcement = texts::TurnCaption(*this);
     AddMarquee(announcement);

@@ -181,6 +181,9 @@ class modDeedhold {
   void DebitPlayer(Integer player, Long amount);
   void PayToPot(Long amount);
   void Transfer(Integer payer, Integer to, Long amount);
+  // Transfers and posts `post`; a player who cannot hold the amount refuses it, and then
+  // nothing moves and one message says so.
+  void Settle(Integer payer, Integer to, Long amount, const std::string& post);
   void GiveProperty(Integer player, Integer prop);
   void OpenDebt(PendingDebt debt);
   // Pays `amount` to `paidTo` and ends the turn; when the cash falls short the payment waits

@@ -40,6 +40,14 @@ std::string TurnCaption(const modDeedhold& game) {
   return game.Players(game.CurPlayer).Name + "'s Turn...";
 }
 
+std::string DiceCaption(const modDeedhold& game) {
+  return game.Winner != 0 ? "Game Over" : "Click Dice To Roll And Move";
+}
+
+std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount) {
+  return receiver + " cannot hold more than $2147483647; " + payer + " keeps the $" + Num(amount) + ".";
+}
+
 std::string PositionText(const modDeedhold& game, Integer player) {
   const Integer pos = game.Players(player).Pos;
   switch (KindOfSpace(pos)) {
@@ -82,8 +90,8 @@ std::string DeedText(const modDeedhold& game, Integer prop) {
                  "With 4 Houses: $" + R(4), "With HOTEL: $" + R(5), "Houses Cost $" + Num(p.HouseCost),
                  "Hotels, $" + Num(p.HouseCost) + ". plus 4 houses"});
   }
-  // The line whose count matches how many of the kind the current player owns is marked.
-  const int owned = game.CountOwnedInGroup(game.CurPlayer, p.Group);
+  // The line whose count matches how many of the kind the panel's player owns is marked.
+  const int owned = game.CountOwnedInGroup(game.PanelPlayer(), p.Group);
   const auto mark = [&](int line) { return std::string(line == owned ? "*" : ""); };
   if (p.Group == kRailroads) {
     return Join({mark(1) + "Rent: $" + R(1), mark(2) + "If 2 RR are owned: $" + R(2),

@@ -16,6 +16,10 @@ inline constexpr const char* kLineBreak = "\r\n";
 std::string TurnCaption(const modDeedhold& game);
 // Where `player` stands: "on Go", "Just waiting", "in Jail ", "on <property>", ...
 std::string PositionText(const modDeedhold& game, Integer player);
+// The dice frame's caption: the invitation to roll, or "Game Over" once a player has won.
+std::string DiceCaption(const modDeedhold& game);
+// A payment refused because the receiver's cash is at its limit; the payer keeps the money.
+std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount);
 // "$" and the pot.
 std::string PotText(const modDeedhold& game);
 // One 100 ms step of the 81-character message line: the line moves left by one and takes

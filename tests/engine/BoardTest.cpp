@@ -16,6 +16,61 @@ TEST(Board, UtilitiesAndRailroadsCarryTheirRentScales) {
   }
 }
 
+// The printed board, row by row: a wrong price, rent, building cost, group or space in the
+// engine's table shows here.
+TEST(Board, PropertyTableAsPrinted) {
+  const struct {
+    const char* name;
+    Integer price;
+    std::array<Integer, 6> rent;
+    Integer houseCost;
+    Long group;
+    Integer space;
+  } rows[kNumProps] = {
+      {"Dovrel Avenue", 60, {2, 10, 30, 90, 160, 250}, 50, 1, 1},
+      {"Quenby Avenue", 60, {4, 20, 60, 180, 320, 450}, 50, 1, 3},
+      {"Tarrow Railroad", 200, {0, 25, 50, 100, 200, 0}, 0, 10, 5},
+      {"Vintal Avenue", 100, {6, 30, 90, 270, 400, 550}, 50, 2, 6},
+      {"Ebrin Avenue", 100, {6, 30, 90, 270, 400, 550}, 50, 2, 8},
+      {"Pradel Avenue", 120, {8, 40, 100, 300, 450, 600}, 50, 2, 9},
+      {"St. Berrin Place", 140, {10, 50, 150, 450, 625, 750}, 100, 3, 11},
+      {"Electric Company", 150, {0, 4, 10, 0, 0, 0}, 0, 9, 12},
+      {"Wyndle Avenue", 140, {10, 50, 150, 450, 625, 750}, 100, 3, 13},
+      {"Carrow Avenue", 160, {12, 60, 180, 500, 700, 900}, 100, 3, 14},
+      {"Ostley Railroad", 200, {0, 25, 50, 100, 200, 0}, 0, 10, 15},
+      {"St. Kelvar Place", 180, {14, 70, 200, 550, 750, 950}, 100, 4, 16},
+      {"Morrant Avenue", 180, {14, 70, 200, 550, 750, 950}, 100, 4, 18},
+      {"Zenley Avenue", 200, {16, 80, 220, 600, 800, 1000}, 100, 4, 19},
+      {"Ostrid Avenue", 220, {18, 90, 250, 700, 875, 1050}, 150, 5, 21},
+      {"Bellomy Avenue", 220, {18, 90, 250, 700, 875, 1050}, 150, 5, 23},
+      {"Faldor Avenue", 240, {20, 100, 300, 750, 925, 1100}, 150, 5, 24},
+      {"K. & V. Railroad", 200, {0, 25, 50, 100, 200, 0}, 0, 10, 25},
+      {"Rimsby Avenue", 260, {22, 110, 330, 800, 975, 1150}, 150, 6, 26},
+      {"Pelvane Avenue", 260, {22, 110, 330, 800, 975, 1150}, 150, 6, 27},
+      {"Water Works", 150, {0, 4, 10, 0, 0, 0}, 0, 9, 28},
+      {"Torvick Gardens", 280, {24, 120, 360, 850, 1025, 1200}, 150, 6, 29},
+      {"Delmare Avenue", 300, {26, 130, 390, 900, 1100, 1275}, 200, 7, 31},
+      {"Upper Wendel Avenue", 300, {26, 130, 390, 900, 1100, 1275}, 200, 7, 32},
+      {"Grisholm Avenue", 320, {28, 150, 450, 1000, 1200, 1400}, 200, 7, 34},
+      {"Cinder Line", 200, {0, 25, 50, 100, 200, 0}, 0, 10, 35},
+      {"Quorrel Place", 350, {35, 175, 500, 1100, 1300, 1500}, 200, 8, 37},
+      {"CrownMere", 400, {50, 200, 600, 1400, 1700, 2000}, 200, 8, 39},
+  };
+  const auto props = MakePropertyTable();
+  ASSERT_EQ(props.size(), static_cast<std::size_t>(kNumProps));
+  for (int i = 1; i <= kNumProps; ++i) {
+    const auto& row = rows[i - 1];
+    const PropertyRec& prop = props(i);
+    EXPECT_EQ(prop.Name, row.name) << i;
+    EXPECT_EQ(prop.Price, row.price) << i;
+    EXPECT_EQ(prop.Rent, row.rent) << i;
+    EXPECT_EQ(prop.HouseCost, row.houseCost) << i;
+    EXPECT_EQ(prop.Group, row.group) << i;
+    EXPECT_EQ(prop.Pos, row.space) << i;
+    EXPECT_EQ(prop.Owner, 0) << i;
+  }
+}
+
 TEST(Board, SpacesMapToPropertiesOnlyWhereThereIsOne) {
   const auto props = MakePropertyTable();
   EXPECT_EQ(FindPropertyAt(props, 1), 1);

@@ -20,11 +20,6 @@ class Buildings : public GameFixture {
     }
   }
 
-  void SetCash(Integer player, Long cash) {
-    game.BankLedger += game.Players(player).Cash - cash;
-    game.Players(player).Cash = cash;
-  }
-
   Integer Houses(Integer player, Integer entry) { return game.Players(player).Owned(entry).Houses; }
 };
 

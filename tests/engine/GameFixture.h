@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Game.h"
-#include "tests/support/FakeTable.h"
-
 #include <algorithm>
 #include <numeric>
+
+#include "engine/Game.h"
+#include "tests/support/Arrange.h"
+#include "tests/support/FakeTable.h"
 
 namespace deedhold::testing {
 
@@ -30,10 +31,22 @@ class GameFixture : public ::testing::Test {
   }
 
   // Gives property `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop) {
-    game.Players(player).Owned.push_back(OwnedRec{game.Props(prop).Name, 0, prop, false});
-    game.Players(player).NumOwned = static_cast<Integer>(game.Players(player).Owned.size());
-    game.Props(prop).Owner = player;
+  void Own(Integer player, Integer prop) { ArrangeOwner(game, player, prop); }
+
+  // Sets a player's cash, the bank giving or taking the difference.
+  void SetCash(Integer player, Long cash) { ArrangeCash(game, player, cash); }
+
+  // Turns the auction option on; the next auction is won by `bidder` with one bid of `bid`
+  // (a multiple of 10), and then the count runs out.
+  void WinNextAuction(Integer bidder, Integer bid) {
+    game.OptAuction = true;
+    table.OnAuction = [this, bidder, bid] {
+      game.CurrentAuction->PressPause();
+      game.CurrentAuction->NextBid = bid;
+      game.AuctionBid(bidder);
+      while (!game.CurrentAuction->Tick()) {
+      }
+    };
   }
 
   // Rolls the scripted faces for the current player.

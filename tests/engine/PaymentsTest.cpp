@@ -1,4 +1,5 @@
 // Rent, taxes, the pot, offers, auctions, debts and bankruptcy.
+#include "engine/Texts.h"
 #include "tests/engine/GameFixture.h"
 
 namespace deedhold::testing {
@@ -19,20 +20,24 @@ TEST_F(Payments, RentByKindOfProperty) {
   const struct {
     std::vector<Integer> ownedByB;
     Integer houses;  // on the landed street
+    bool mortgaged;  // the landed property
     Integer space;
     Integer dice;
     Long rent;
   } cases[] = {
-      {{8}, 0, 12, 7, 28},            // one utility: 4 x dice
-      {{8, 21}, 0, 12, 7, 70},        // both: 10 x dice
-      {{3, 11, 26}, 0, 15, 7, 100},   // three railroads
-      {{28}, 5, 39, 7, 2000},         // hotel
-      {{1}, 0, 1, 7, 2},              // a lone street, no doubling
+      {{8}, 0, false, 12, 7, 28},              // one utility: 4 x dice
+      {{8, 21}, 0, false, 12, 7, 70},          // both: 10 x dice
+      {{3, 11, 26}, 0, false, 15, 7, 100},     // three railroads
+      {{3, 11, 18, 26}, 0, false, 35, 7, 200}, // all four railroads
+      {{28}, 5, false, 39, 7, 2000},           // hotel
+      {{1}, 0, false, 1, 7, 2},                // a lone street, no doubling
+      {{1, 2}, 0, true, 3, 7, 4},              // mortgaged, in a complete group: still charged, not doubled
   };
   for (const auto& c : cases) {
     Start(3);
     for (Integer prop : c.ownedByB) Own(2, prop);
     game.Players(2).Owned(game.Players(2).NumOwned).Houses = c.houses;
+    game.Players(2).Owned(game.Players(2).NumOwned).Mortgaged = c.mortgaged;
     game.Players(1).Cash = 5000;
     game.BankLedger -= 3500;
     game.DiceTotal = c.dice;
@@ -123,6 +128,83 @@ TEST_F(Payments, FreeParking) {
   EXPECT_EQ(game.FreeParkingCash, 0);
   LandOn(20);  // player 2, empty pot: still announced
   EXPECT_NE(game.MarqueeText.find("B gets free parking cash of $0."), std::string::npos);
+  // With the option off the pot pays nothing and says nothing.
+  game.OptFreeParkingMoney = false;
+  game.FreeParkingCash = 300;
+  game.BankLedger -= 300;
+  game.MarqueeText.clear();
+  LandOn(20);
+  EXPECT_EQ(game.Players(3).Cash, 1500);
+  EXPECT_EQ(game.FreeParkingCash, 300);
+  EXPECT_EQ(game.MarqueeText, "");
+  EXPECT_EQ(game.CurPlayer, 1);
+}
+
+TEST_F(Payments, OwnPropertyChargesNothing) {
+  Own(1, 4);
+  LandOn(6);
+  EXPECT_EQ(game.Players(1).Cash, 1500);
+  EXPECT_EQ(game.MarqueeText, "");
+  EXPECT_EQ(table.OffersShown, 0);
+  EXPECT_FALSE(game.Debt);
+  EXPECT_EQ(game.CurPlayer, 2);
+}
+
+TEST_F(Payments, LuxuryTaxOwedGoesToTheBankEvenWithThePotOption) {
+  game.OptFreeParkingMoney = true;
+  SetCash(1, 74);
+  LandOn(38);
+  ASSERT_TRUE(game.Debt);
+  SetCash(1, 80);
+  EXPECT_TRUE(game.PayDebt());
+  EXPECT_EQ(game.Players(1).Cash, 5);
+  EXPECT_EQ(game.FreeParkingCash, 0);
+  EXPECT_EQ(game.MarqueeText, "A pays $75 Luxury Tax.");
+  EXPECT_EQ(game.CurPlayer, 2);
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+// A group is complete with two members for groups 1 and 8, three otherwise: so the two
+// utilities never complete theirs, and any three railroads do.
+TEST_F(Payments, OwnsGroupForEveryGroup) {
+  const struct {
+    Long group;
+    bool complete, oneMissing;
+  } cases[] = {{1, true, false}, {2, true, false}, {3, true, false},  {4, true, false}, {5, true, false},
+               {6, true, false}, {7, true, false}, {8, true, false}, {9, false, false}, {10, true, true}};
+  for (const auto& c : cases) {
+    Start(3);
+    const std::vector<Integer> members = GroupMembers(game.Props, c.group);
+    for (std::size_t i = 1; i < members.size(); ++i) Own(2, members[i]);
+    EXPECT_EQ(game.OwnsGroup(2, c.group), c.oneMissing) << c.group;
+    Own(2, members[0]);
+    EXPECT_EQ(game.OwnsGroup(2, c.group), c.complete) << c.group;
+    EXPECT_FALSE(game.OwnsGroup(1, c.group)) << c.group;
+  }
+}
+
+// A player whose cash is at its limit cannot receive a payment: nothing moves, one message
+// says why, and the turn ends once, whether the payment was direct or owed.
+TEST_F(Payments, ReceiverAtTheCashLimitRefusesThePaymentInOneMessage) {
+  for (const bool owed : {false, true}) {
+    Start(3);
+    Own(2, 1);
+    SetCash(2, 2147483646);
+    if (owed) SetCash(1, 1);
+    game.MarqueeText.clear();
+    LandOn(1);
+    if (owed) {
+      ASSERT_TRUE(game.Debt);
+      SetCash(1, 2);
+      EXPECT_TRUE(game.PayDebt());
+    }
+    EXPECT_EQ(game.MarqueeText, "B cannot hold more than $2147483647; A keeps the $2.") << owed;
+    EXPECT_EQ(game.Players(1).Cash, owed ? 2 : 1500) << owed;
+    EXPECT_EQ(game.Players(2).Cash, 2147483646) << owed;
+    EXPECT_FALSE(game.Debt);
+    EXPECT_EQ(game.CurPlayer, 2) << owed;
+    EXPECT_EQ(MoneyInPlay(), 4500) << owed;
+  }
 }
 
 TEST_F(Payments, OverflowsAreRefusedNotWrapped) {
@@ -216,6 +298,32 @@ TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
   EXPECT_EQ(MoneyInPlay(), 4500);
 }
 
+TEST_F(Payments, AWinnerWithExactlyTheBidBuysAtOnce) {
+  SetCash(2, 30);
+  WinNextAuction(2, 30);
+  LandOn(1);
+  game.DeclineOffer();
+  EXPECT_FALSE(game.Debt);
+  EXPECT_EQ(table.FindMoneyShown, 0);
+  EXPECT_EQ(game.Props(1).Owner, 2);
+  EXPECT_EQ(game.Players(2).Cash, 0);
+  EXPECT_EQ(game.CurPlayer, 2);
+}
+
+TEST_F(Payments, EveryAcceptedBidRestartsTheCountOfFive) {
+  Auction auction(1, game.TurnOrder);
+  auction.PressPause();
+  for (Integer bidder : {1, 2, 1}) {
+    for (int tick = 0; tick < 4; ++tick) EXPECT_FALSE(auction.Tick());
+    EXPECT_EQ(auction.AuctionCount, 1);
+    EXPECT_EQ(auction.Bid(bidder), BidOutcome::Made);
+    EXPECT_EQ(auction.AuctionCount, 5);
+  }
+  for (int tick = 0; tick < 4; ++tick) EXPECT_FALSE(auction.Tick());
+  EXPECT_TRUE(auction.Tick());
+  EXPECT_EQ(auction.HighBidder, 1);
+}
+
 TEST_F(Payments, BidsStopAtTheSixteenBitLimit) {
   Auction auction(1, game.TurnOrder);
   auction.PressPause();
@@ -254,6 +362,8 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
   game.DoFindMoney("the Luxury Tax", 75, 1, "", 0, -1);
   game.DeclareBankruptcy();
   EXPECT_EQ(game.Winner, 2);
+  EXPECT_EQ(game.CurPlayer, 2);  // the panels show the winner, not the bankrupt player
+  EXPECT_EQ(texts::DiceCaption(game), "Game Over");
   EXPECT_EQ(game.TurnState, 0);
   EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
   EXPECT_EQ(table.Notices, std::vector<std::string>{"B wins the game!"});
@@ -263,14 +373,7 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
 }
 
 TEST_F(Payments, BankruptAuctionWinnerEndsTheCurrentTurnOnce) {
-  game.OptAuction = true;
-  table.OnAuction = [this] {
-    game.CurrentAuction->PressPause();
-    game.CurrentAuction->NextBid = 3000;
-    game.AuctionBid(3);
-    while (!game.CurrentAuction->Tick()) {
-    }
-  };
+  WinNextAuction(3, 3000);
   LandOn(1);
   game.DeclineOffer();
   ASSERT_TRUE(game.Debt);

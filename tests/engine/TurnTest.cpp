@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/engine/GameFixture.h"
 
 namespace deedhold::testing {
@@ -36,10 +38,11 @@ TEST_F(Turn, JailRollsByOutcome) {
     int die1, die2, failedBefore;
     Integer pos;
     Integer nextPlayer;
+    Integer doublesCount;
   } cases[] = {
-      {2, 2, 0, 14, 1},          // doubles: out, moves 4 from the corner, rolls again
-      {1, 2, 0, kJailCell, 2},   // first failure: stays, turn passes
-      {1, 2, 2, kJailCorner, 2}, // third failure: out onto the corner, turn passes at once
+      {2, 2, 0, 14, 1, 1},          // doubles: out, moves 4 from the corner, rolls again as a first double
+      {1, 2, 0, kJailCell, 2, 0},   // first failure: stays, turn passes
+      {1, 2, 2, kJailCorner, 2, 0}, // third failure: out onto the corner, turn passes at once
   };
   for (const auto& c : cases) {
     FakeTable freshTable;
@@ -51,6 +54,7 @@ TEST_F(Turn, JailRollsByOutcome) {
     if (game.TurnState == 5) game.DeclineOffer();
     EXPECT_EQ(game.Players(1).Pos, c.pos) << c.die1 << c.die2;
     EXPECT_EQ(game.CurPlayer, c.nextPlayer) << c.die1 << c.die2;
+    EXPECT_EQ(game.DoublesCount, c.doublesCount) << c.die1 << c.die2;
   }
 }
 
@@ -66,6 +70,155 @@ TEST_F(Turn, DoublesCarryOverAJailHoldToTheNextPlayer) {
   EXPECT_TRUE(game.RolledDoubles);
   Roll(2, 2);
   EXPECT_EQ(game.DoublesCount, 2);
+}
+
+// A double keeps the turn however the landing is settled: a lost re-roll on any of these
+// paths hands the turn on too early.
+TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
+  const struct {
+    const char* what;
+    Integer from;
+    int die;  // both dice
+    std::function<void()> arrange, settle;
+  } cases[] = {
+      {"rent paid at once", 0, 3, [this] { Own(2, 4); }, [] {}},
+      {"luxury tax paid at once", 34, 2, [] {}, [] {}},
+      {"income tax paid at once", 0, 2, [this] { table.IncomeTaxAnswers = {IncomeTaxChoice::Flat}; },
+       [] {}},
+      {"a purchase", 0, 3, [] {}, [this] { game.BuyOffer(); }},
+      {"rent paid through the raise-money window",
+       0, 3,
+       [this] {
+         Own(2, 4);
+         Own(1, 28);
+         SetCash(1, 5);
+       },
+       [this] {
+         EXPECT_TRUE(game.Debt);
+         game.Mortgage(1, 1);
+         EXPECT_TRUE(game.PayDebt());
+       }},
+      {"an auction whose winner goes bankrupt",
+       0, 3,
+       [this] { WinNextAuction(2, 3000); },
+       [this] {
+         game.DeclineOffer();
+         EXPECT_EQ(game.Debt->intPayer, 2);
+         game.DeclareBankruptcy();
+       }},
+  };
+  for (const auto& c : cases) {
+    table = FakeTable();
+    Start(3);
+    c.arrange();
+    game.Players(1).Pos = c.from;
+    Roll(c.die, c.die);
+    c.settle();
+    EXPECT_EQ(game.CurPlayer, 1) << c.what;
+    EXPECT_EQ(game.TurnState, 1) << c.what;
+    EXPECT_TRUE(game.RolledDoubles) << c.what;
+    EXPECT_EQ(game.DoublesCount, 1) << c.what;
+    EXPECT_FALSE(game.Debt) << c.what;
+    EXPECT_EQ(MoneyInPlay(), 4500) << c.what;
+  }
+}
+
+// Going to jail starts the count of failed rolls afresh, whatever it was before: a
+// first-time prisoner (-1) and a former one (3) both leave after their third failure.
+TEST_F(Turn, JailHoldsForExactlyThreeFailedRolls) {
+  const struct {
+    const char* how;
+    Integer jailTurnsBefore;
+  } cases[] = {{"Go to Jail space", -1}, {"Go to Jail space", 3}, {"three doubles", -1}, {"three doubles", 3}};
+  for (const auto& c : cases) {
+    Start(3);
+    game.Players(1).JailTurns = c.jailTurnsBefore;
+    if (std::string(c.how) == "three doubles") {
+      game.RolledDoubles = true;
+      game.DoublesCount = 2;
+      Roll(1, 1);
+    } else {
+      game.Players(1).Pos = 27;
+      Roll(1, 2);
+    }
+    ASSERT_EQ(game.Players(1).Pos, kJailCell) << c.how;
+    for (int failure = 1; failure <= 3; ++failure) {
+      EXPECT_EQ(game.Players(1).Pos, kJailCell) << c.how << " before failure " << failure;
+      game.ShowTurn(1);
+      Roll(1, 2);
+    }
+    EXPECT_EQ(game.Players(1).Pos, kJailCorner) << c.how << ", " << c.jailTurnsBefore;
+  }
+}
+
+// Every fixed message of the turn, compared whole.
+TEST_F(Turn, TurnMessagesWordForWord) {
+  const struct {
+    std::function<void()> arrange;
+    int die1, die2;
+    const char* message;
+    std::vector<std::string> notices;
+  } cases[] = {
+      {[] {}, 1, 1, "A rolls doubles.", {"Chest for #1"}},
+      {[this] {
+         game.RolledDoubles = true;
+         game.DoublesCount = 1;
+       },
+       1, 1, "A rolls 2 doubles in a row.", {"Chest for #1"}},
+      {[this] {
+         game.RolledDoubles = true;
+         game.DoublesCount = 2;
+       },
+       1, 1, "A gets sent to jail for 3 doubles in a row.", {}},
+      {[this] {
+         Own(1, 8);
+         game.Players(1).Pos = kJailCell;
+         game.Players(1).JailTurns = 0;
+       },
+       1, 1, "A gets out of jail by rolling doubles.", {}},
+      {[this] {
+         game.Players(1).Pos = kJailCell;
+         game.Players(1).JailTurns = 2;
+       },
+       1, 2, "A gets out of jail after 3 turns.", {}},
+      {[this] { game.EndTurn(false); }, 3, 4, "", {"Chance for #2"}},
+      {[this] { game.Players(1).Pos = 34; }, 1, 3, "A pays $75 Luxury Tax.", {}},
+      {[this] {
+         Own(1, 1);
+         game.Players(1).Pos = 38;
+       },
+       1, 2, "A passed go, A collects $200", {}},
+  };
+  for (const auto& c : cases) {
+    table = FakeTable();
+    Start(3);
+    c.arrange();
+    game.MarqueeText.clear();
+    Roll(c.die1, c.die2);
+    EXPECT_EQ(game.MarqueeText, c.message);
+    EXPECT_EQ(table.Notices, c.notices) << c.message;
+  }
+}
+
+// A bankrupt player's doubles are not handed on: the next player's first double is a firs
+TEST_F(Turn, BankruptcyClearsTheDoubles) {
+  Start(3);
+  Own(2, 4);
+  game.Players(2).Owned(1).Houses = 5;  // $550 on Vintal Avenue
+  SetCash(1, 100);
+  Roll(1, 1);  // a chest; rolls again
+  Roll(2, 2);  // Vintal Avenue, short of the rent
+  ASSERT_TRUE(game.Debt);
+  EXPECT_EQ(game.DoublesCount, 2);
+  game.DeclareBankruptcy();
+  EXPECT_EQ(game.CurPlayer, 2);
+  EXPECT_FALSE(game.RolledDoubles);
+  EXPECT_EQ(game.DoublesCount, 0);
+  EXPECT_FALSE(table.StarsShown);
+  game.MarqueeText.clear();
+  Roll(1, 1);
+  EXPECT_EQ(game.MarqueeText, "B rolls doubles.");
+  EXPECT_EQ(game.Players(2).Pos, 2);
 }
 
 TEST_F(Turn, EndTurnWrapsAndStays) {

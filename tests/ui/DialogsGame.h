@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
@@ -73,11 +74,7 @@ class DialogsGame {
   }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop) {
-    Game.Players(player).Owned.push_back(OwnedRec{Game.Props(prop).Name, 0, prop, false});
-    Game.Players(player).NumOwned = static_cast<Integer>(Game.Players(player).Owned.size());
-    Game.Props(prop).Owner = player;
-  }
+  void Own(Integer player, Integer prop) { ArrangeOwner(Game, player, prop); }
 
   Integer SpaceOf(const std::string& propertyName) const {
     for (const PropertyRec& prop : Game.Props) {

@@ -10,16 +10,17 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
+#include "tests/support/Arrange.h"
 #include "tests/support/Consistency.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -36,6 +37,8 @@ using deedhold::Integer;
 using deedhold::Long;
 using deedhold::modDeedhold;
 using deedhold::testing::AnswerModal;
+using deedhold::testing::ArrangeCash;
+using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
 using deedhold::testing::Inconsistency;
@@ -88,6 +91,8 @@ class GameThroughWindowsTest : public QObject {
  private slots:
   void threePlayersPlayToTheWinner();
   void ownerBuildsAHouseAndChargesItsRent();
+  void auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel();
+  void currentPlayersBankruptcyShowsTheWinner();
 
  private:
   modDeedhold& Game() { return window_->Game(); }
@@ -131,6 +136,10 @@ class GameThroughWindowsTest : public QObject {
   // Opens the main window and starts a game of `names`, in that order, from the new-game
   // dialog.
   void StartThroughTheDialog(const QStringList& names);
+  // A fresh window with a game of `names` in that order, animations off, the dice unscripted.
+  void StartDirectly(const std::vector<std::string>& names);
+  QStringList Rows(const char* list);
+
   void SetUpGame();
   void TaxesBothWays();
   void PurchaseAuctionAndRent();
@@ -142,7 +151,7 @@ class GameThroughWindowsTest : public QObject {
   ScriptedRandom random_;
   std::unique_ptr<frmDeedhold> window_;
   std::map<std::string, Integer> owners_;
-  std::set<Integer> bankrupt_;
+  deedhold::testing::PlayerSet bankrupt_;
   std::string latestMessage_;
   int modalsAnswered_ = 0;
 };
@@ -332,7 +341,7 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Quenby Avenue");
   owners_.erase("Electric Company");
-  bankrupt_.insert(kCleo);
+  bankrupt_.set(kCleo);
   latestMessage_ = "3 declares bankruptcy, all properties are returned to the bank.";
   STEP(Expect(1668, 1092, 10, 0));
   QVERIFY(Game().Players(kCleo).Owned.empty());
@@ -415,7 +424,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Ostley Railroad");
   owners_.erase("Morrant Avenue");
-  bankrupt_.insert(kBen);
+  bankrupt_.set(kBen);
   latestMessage_ = "Ann wins the game!";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Winner, kAnn);
@@ -490,6 +499,121 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
   QVERIFY(Game().MarqueeText.ends_with("Ben pays $20 rent to Ann on Quenby Avenue"));
   STEP(cash(1550, 1500 + 200 - 20));
   ExpectTurn(kAnn);
+  QVERIFY(window_->close());
+}
+
+void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names) {
+  random_.Values.clear();
+  window_ = std::make_unique<frmDeedhold>(&random_);
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  std::vector<deedhold::PlayerSetup> setups;
+  std::vector<Integer> order;
+  for (const std::string& name : names) {
+    setups.push_back({name, static_cast<Long>(setups.size() + 1), ""});
+    order.push_back(static_cast<Integer>(order.size() + 1));
+  }
+  QVERIFY(Game().NewGame(setups, order));
+  for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
+}
+
+QStringList GameThroughWindowsTest::Rows(const char* list) {
+  QStringList rows;
+  auto* widget = Child<QListWidget>(*window_, QLatin1String(list));
+  for (int i = 0; i < widget->count(); ++i) rows << widget->item(i)->text();
+  return rows;
+}
+
+// Cleo wins Ann's auction beyond her cash. While the raise-money window waits, the player
+// panel is Cleo's: her list, her streets to improve, her mortgage button. Mortgaging lights
+// "Pay"; paying ends Ann's turn once and the panel returns to the player whose turn it is.
+void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() {
+  STEP(StartDirectly({"Ann", "Ben", "Cleo"}));
+  Child<QCheckBox>(*window_, QStringLiteral("chkAuction"))->click();
+  ArrangeOwner(Game(), kCleo, 27);
+  ArrangeOwner(Game(), kCleo, 28);  // Quorrel Place and CrownMere: a complete group, $375 of mortgages
+  ArrangeCash(Game(), kCleo, 100);
+  auto* tabs = Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"));
+  tabs->setCurrentIndex(0);
+  QCOMPARE(Rows("lstProps"), QStringList());  // Ann's
+
+  Roll(1, 2);
+  frmBuyProp* offer = Offer();
+  QVERIFY(offer);
+  AnswerModal<frmAuction>([](frmAuction* auction) {
+    PressKey(*auction, Qt::Key_Escape);
+    for (int bid = 0; bid < 30; ++bid) BidByKey(*auction, kCleo, false);
+    RunOutTheClock(*auction);
+  });
+  PressKey(*offer, Qt::Key_Escape);
+  auto* findMoney = Shown<frmFindMoney>();
+  QVERIFY(findMoney);
+  QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$300"));
+  auto* pay = Child<QPushButton>(*findMoney, QStringLiteral("cmdPay"));
+  QVERIFY(!pay->isEnabled());
+  QCOMPARE(Game().CurPlayer, kAnn);
+
+  QCOMPARE(Rows("lstProps"), (QStringList{QStringLiteral("Quorrel Place"), QStringLiteral("CrownMere")}));
+  tabs->setCurrentIndex(1);
+  QCOMPARE(Rows("lstImpProps"), (QStringList{QStringLiteral("Quorrel Place"), QStringLiteral("CrownMere")}));
+  tabs->setCurrentIndex(0);
+  auto* list = Child<QListWidget>(*window_, QStringLiteral("lstProps"));
+  list->setCurrentRow(1);
+  QTest::mouseClick(Child<QPushButton>(*window_, QStringLiteral("cmdMortgage")), Qt::LeftButton);
+  QVERIFY(Game().Players(kCleo).Owned(2).Mortgaged);
+  QCOMPARE(Game().Players(kCleo).Cash, Long{300});
+  QCOMPARE(Game().Players(kAnn).Cash, Long{1500});
+  QCOMPARE(Rows("lstProps"), (QStringList{QStringLiteral("Quorrel Place"), QStringLiteral("*CrownMere")}));
+  QTRY_VERIFY(pay->isEnabled());
+
+  const int rollsLeft = static_cast<int>(random_.Values.size());
+  QTest::mouseClick(pay, Qt::LeftButton);
+  QVERIFY(!findMoney->isVisible());
+  QCOMPARE(Game().Props(2).Owner, kCleo);
+  QCOMPARE(Game().Players(kCleo).Cash, Long{0});
+  QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+  // Ann's turn ended once: Ben's turn, not Cleo's, waits for the dice.
+  ExpectTurn(kBen);
+  QCOMPARE(static_cast<int>(random_.Values.size()), rollsLeft);
+  QCOMPARE(Rows("lstProps"), QStringList());  // Ben's
+  QVERIFY(window_->close());
+}
+
+// Ann cannot pay Bob's hotel rent on her own turn and gives up: the turn panel shows Bob,
+// the winner, with his token, his place and his inventory, and the dice no longer invite
+// a roll. With DEEDHOLD_SHOT naming a file, the screen is saved there for a look.
+void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
+  STEP(StartDirectly({"Ann", "Bob"}));
+  ArrangeOwner(Game(), 2, 6);
+  Game().Players(2).Owned(1).Houses = 5;  // a hotel on Pradel Avenue: $600
+  ArrangeCash(Game(), kAnn, 100);
+  Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
+
+  Roll(4, 5);
+  auto* findMoney = Shown<frmFindMoney>();
+  QVERIFY(findMoney);
+  QString announcement;
+  AnswerModal<QMessageBox>([&announcement](QMessageBox* box) {
+    announcement = box->text();
+    PressKey(*box, Qt::Key_Return);
+  });
+  QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  QCOMPARE(announcement, QStringLiteral("Bob wins the game!"));
+
+  QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
+  QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraDice"))->title(), QStringLiteral("Game Over"));
+  QCOMPARE(Child<QLabel>(*window_, QStringLiteral("lblPosition"))->text(), QStringLiteral("on Go"));
+  QCOMPARE(Child<QLabel>(*window_, QStringLiteral("imgPlayerIcon"))->pixmap().toImage(),
+           Child<QLabel>(*window_, QStringLiteral("imgPlayer_2"))->pixmap().toImage());
+  QCOMPARE(Rows("lstProps"), QStringList{QStringLiteral("Pradel Avenue")});
+  QCOMPARE(Child<QLabel>(*window_, QStringLiteral("lblProp"))->text(), QStringLiteral("Pradel Avenue"));
+
+  const QString shot = qEnvironmentVariable("DEEDHOLD_SHOT");
+  if (!shot.isEmpty()) {
+    QTest::qWait(300);
+    QVERIFY(window_->screen()->grabWindow(0).save(shot));
+  }
   QVERIFY(window_->close());
 }
 

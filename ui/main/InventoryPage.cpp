@@ -47,15 +47,15 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
 
   connect(lstProps_, &QListWidget::currentRowChanged, this, &InventoryPage::ShowDeed);
   connect(cmdMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.CurPlayer, entry); }, cmdUnMortgage_);
+    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.PanelPlayer(), entry); }, cmdUnMortgage_);
   });
   connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.CurPlayer, entry); }, cmdMortgage_);
+    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.PanelPlayer(), entry); }, cmdMortgage_);
   });
 }
 
 void InventoryPage::Refresh() {
-  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const PlayerRec& player = game_.Players(game_.PanelPlayer());
   {
     // The deed is built once below, not once per row added.
     const QSignalBlocker blocker(lstProps_);
@@ -72,7 +72,7 @@ void InventoryPage::Refresh() {
 }
 
 void InventoryPage::ShowDeed() {
-  const PlayerRec& player = game_.Players(game_.CurPlayer);
+  const PlayerRec& player = game_.Players(game_.PanelPlayer());
   const int row = lstProps_->currentRow();
   if (!player.Owned.contains(row + 1)) {
     for (QWidget* deed : std::initializer_list<QWidget*>{imgProp_, lblProp_, cmdMortgage_, cmdUnMortgage_, txtPropVals_}) {
@@ -90,8 +90,8 @@ void InventoryPage::ShowDeed() {
   cmdUnMortgage_->setVisible(entry.Mortgaged);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
-  cmdMortgage_->setEnabled(game_.CanMortgage(game_.CurPlayer, static_cast<Integer>(row + 1)));
-  cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.CurPlayer, static_cast<Integer>(row + 1)));
+  cmdMortgage_->setEnabled(game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   txtPropVals_->setPlainText(ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }

@@ -21,15 +21,15 @@ struct PropertyRec;
 
 namespace deedhold::ui {
 
-// The "Inventory" page: the current player's cash and properties, the title deed of the
-// selected property, and the buttons that mortgage or redeem it.
+// The "Inventory" page: the cash and properties of the player the panel acts for, the
+// title deed of the selected property, and the buttons that mortgage or redeem it.
 class InventoryPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
   InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list, the deed of the first row and the cash for the current player.
+  // Rebuilds the list, the deed of the first row and the cash for the panel's player.
   void Refresh();
   // Enter in the main window: presses the default button if it is showing and enabled.
   void PressDefaultButton();

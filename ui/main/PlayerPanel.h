@@ -13,8 +13,9 @@ namespace deedhold::ui {
 class ImprovementsPage;
 class InventoryPage;
 
-// The "Inventory" and "Improvements" pages of the main window's tabTurnOptions: always
-// the current player's cash, properties, title deeds, mortgages and building preview.
+// The "Inventory" and "Improvements" pages of the main window's tabTurnOptions: the cash,
+// properties, title deeds, mortgages and building preview of the panel's player (the
+// payer while a debt waits, so that the payer can raise the money; otherwise the current player).
 // Owned by `tabs`.
 class PlayerPanel : public QObject {
   Q_OBJECT
@@ -22,7 +23,7 @@ class PlayerPanel : public QObject {
   // Builds the controls on pages 0 and 1 of `tabs` (which already has its four pages).
   PlayerPanel(modDeedhold& game, QTabWidget* tabs);
 
-  // Refreshes the page that is showing for CurPlayer; does nothing before a game exists.
+  // Refreshes the page that is showing for the panel's player; does nothing before a game exists.
   void UpdateTabs();
 
  private:

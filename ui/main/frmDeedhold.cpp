@@ -219,11 +219,11 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
     imgDice_(face)->hide();
   }
 
-  auto* fraDice = Place<QGroupBox>(turnPanel, QStringLiteral("fraDice"), TwipsRect(810, 600, 3060, 1005));
-  fraDice->setTitle(QStringLiteral("Click Dice To Roll And Move"));
+  fraDice_ = Place<QGroupBox>(turnPanel, QStringLiteral("fraDice"), TwipsRect(810, 600, 3060, 1005));
+  fraDice_->setTitle(FromEngine(texts::DiceCaption(game_)));
   const std::array<int, 2> dieLefts{1725, 765};  // die 1 stands right of die 2
   for (int die = 1; die <= 2; ++die) {
-    picDice_(die) = Place<ClickablePicture>(fraDice, Indexed("picDice", die),
+    picDice_(die) = Place<ClickablePicture>(fraDice_, Indexed("picDice", die),
                                             TwipsRect(dieLefts[static_cast<std::size_t>(die - 1)], 300, 495, 495));
     picDice_(die)->setScaledContents(true);
     picDice_(die)->setPixmap(imgDice_(die)->pixmap());
@@ -231,7 +231,7 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
   }
   const std::array<int, 2> starLefts{90, 2340};
   for (std::size_t star = 0; star < imgStar_.size(); ++star) {
-    imgStar_[star] = PlacePicture(fraDice, Indexed("imgStar", static_cast<int>(star)),
+    imgStar_[star] = PlacePicture(fraDice_, Indexed("imgStar", static_cast<int>(star)),
                                   TwipsRect(starLefts[star], 247, 600, 600), BuiltInPicture(QStringLiteral("star.png")));
     imgStar_[star]->hide();
   }
@@ -341,6 +341,7 @@ bool frmDeedhold::Pause(int milliseconds) {
 void frmDeedhold::ShowTurnPanel() {
   fraTurnOptions_->setTitle(NoAccessKeys(FromEngine(texts::TurnCaption(game_))));
   fraTurnOptions_->show();
+  fraDice_->setTitle(FromEngine(texts::DiceCaption(game_)));
   const Integer player = game_.CurPlayer;
   if (game_.Players.contains(player)) {
     imgPlayerIcon_->setPixmap(imgPlayer_(player)->pixmap());
@@ -376,7 +377,10 @@ IncomeTaxChoice frmDeedhold::AskIncomeTax() {
 JailChoice frmDeedhold::AskJailChoice() { return closing_ ? JailChoice::TryDoubles : dialogs_->AskJailChoice(); }
 
 void frmDeedhold::ShowFindMoney() {
-  if (!closing_) dialogs_->ShowFindMoney();
+  if (closing_) return;
+  // The panel turns to the payer, whose properties raise the money.
+  UpdateTabs();
+  dialogs_->ShowFindMoney();
 }
 
 void frmDeedhold::closeEvent(QCloseEvent* event) {

@@ -35,7 +35,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   bool Start();
 
   modDeedhold& Game() { return game_; }
-  // Refreshes the player panel for the current player.
+  // Refreshes the player panel for the player it acts for (the payer while a debt waits).
   void UpdateTabs();
   // One tick of the message line: it moves left by one character.
   void StepMarquee();
@@ -88,6 +88,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QLabel* lblFreeParkCash_ = nullptr;
   QLabel* lblMarquee_ = nullptr;
   QGroupBox* fraTurnOptions_ = nullptr;
+  QGroupBox* fraDice_ = nullptr;
   QLabel* imgPlayerIcon_ = nullptr;
   QLabel* lblPosition_ = nullptr;
   QTabWidget* tabTurnOptions_ = nullptr;
