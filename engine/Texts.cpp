@@ -142,12 +142,15 @@ BuildingButtons BuildingButtonsFor(const modDeedhold& game, Integer player, Inte
   const Integer houses = entry.Houses;
   const auto can = [&](BuildingAction action) { return game.CanChangeBuildings(action, player, ownedIndex); };
   BuildingButtons buttons;
-  buttons.BuyHouse = {houses < kMaxHouses ? "+1 House: -$" + cost : "+1 House: N/A", can(BuildingAction::BuyHouse)};
+  buttons.BuyHouse = {houses < kMaxHouses ? "+1 House: -$" + cost : "+1 House: N/A", can(BuildingAction::BuyHouse),
+                      BuildingAction::BuyHouse};
   buttons.SellHouse = {houses >= 1 && houses <= kMaxHouses ? "-1 House: +$" + refund : "-1 House: N/A",
-                       can(BuildingAction::SellHouse)};
-  buttons.ChangeHotel = houses == kHotel
-                            ? BuildingButton{"Sell Hotel: +$" + refund, can(BuildingAction::SellHotel)}
-                            : BuildingButton{"Buy Hotel: -$" + cost, can(BuildingAction::BuyHotel)};
+                       can(BuildingAction::SellHouse), BuildingAction::SellHouse};
+  // One button for the hotel: it buys one until there is one, then sells it.
+  buttons.ChangeHotel = houses == kHotel ? BuildingButton{"Sell Hotel: +$" + refund, can(BuildingAction::SellHotel),
+                                                          BuildingAction::SellHotel}
+                                         : BuildingButton{"Buy Hotel: -$" + cost, can(BuildingAction::BuyHotel),
+                                                          BuildingAction::BuyHotel};
   return buttons;
 }
 

@@ -43,6 +43,7 @@ Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row);
 struct BuildingButton {
   std::string Caption;
   bool Enabled = false;
+  BuildingAction Action = BuildingAction::BuyHouse;  // what a click asks for
 };
 struct BuildingButtons {
   BuildingButton BuyHouse, SellHouse, ChangeHotel;

@@ -39,14 +39,9 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
   lblEffects_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   connect(lstImpProps_, &QListWidget::currentRowChanged, this, &ImprovementsPage::Preview);
-  connect(cmdBuyHouse_, &QPushButton::clicked, this, [this] { Act(BuildingAction::BuyHouse); });
-  connect(cmdSellHouse_, &QPushButton::clicked, this, [this] { Act(BuildingAction::SellHouse); });
-  // One button for the hotel: it buys one until there is one, then sells it.
-  connect(cmdChangeHotel_, &QPushButton::clicked, this, [this] {
-    const Integer entry = SelectedEntry();
-    const bool hasHotel = entry != 0 && game_.Players(game_.PanelPlayer()).Owned(entry).Houses == kHotel;
-    Act(hasHotel ? BuildingAction::SellHotel : BuildingAction::BuyHotel);
-  });
+  connect(cmdBuyHouse_, &QPushButton::clicked, this, [this] { Act(shown_.BuyHouse.Action); });
+  connect(cmdSellHouse_, &QPushButton::clicked, this, [this] { Act(shown_.SellHouse.Action); });
+  connect(cmdChangeHotel_, &QPushButton::clicked, this, [this] { Act(shown_.ChangeHotel.Action); });
 }
 
 void ImprovementsPage::Refresh() {
@@ -89,10 +84,10 @@ void ImprovementsPage::Preview() {
   const Integer owner = game_.PanelPlayer();
   const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
 
-  const texts::BuildingButtons buttons = texts::BuildingButtonsFor(game_, owner, entryIndex);
-  SetButton(cmdBuyHouse_, buttons.BuyHouse);
-  SetButton(cmdSellHouse_, buttons.SellHouse);
-  SetButton(cmdChangeHotel_, buttons.ChangeHotel);
+  shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
+  SetButton(cmdBuyHouse_, shown_.BuyHouse);
+  SetButton(cmdSellHouse_, shown_.SellHouse);
+  SetButton(cmdChangeHotel_, shown_.ChangeHotel);
   lblEffects_->setText(ShownText(texts::RentTable(entry, game_.Props(entry.PropNum))));
 }
 

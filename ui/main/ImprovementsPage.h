@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "engine/Numbers.h"
+#include "engine/Texts.h"
 
 class QLabel;
 class QListWidget;
@@ -10,10 +10,6 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
-namespace deedhold {
-class modDeedhold;
-enum class BuildingAction;
-}  // namespace deedhold
 
 namespace deedhold::ui {
 
@@ -46,6 +42,8 @@ class ImprovementsPage : public QObject {
   QLabel* lblNoProp_ = nullptr;
   QLabel* lblNoDhld_ = nullptr;
   QLabel* lblEffects_ = nullptr;
+  // The buttons as the last preview set them: what each click asks the engine for.
+  texts::BuildingButtons shown_;
 };
 
 }  // namespace deedhold::ui
