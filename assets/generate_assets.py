@@ -13,6 +13,11 @@ Writes:
   assets/runtime/   Icon1-8.gif and Props/<name>.gif title-deed cards (read beside
                     the program at run time)
 
+Every picture also comes at twice the size, named with "@2x" before the extension
+(board@2x.png, Props/Dovre@2x.gif), for high-density screens. Both sizes are drawn from
+the same logical coordinates: the larger one is painted afresh at double scale, not
+enlarged, so its text and edges are sharp.
+
 Board text orientation: each side's cell text is rotated so its top faces the board
 centre (bottom row upright, left side turned 90 degrees clockwise, top row turned 180,
 right side turned 90 degrees counter-clockwise). The cells are drawn upright and turned
@@ -44,6 +49,52 @@ def font(name, size):
         # Pillow finds the file by name in the system font folders.
         _font_cache[key] = ImageFont.truetype(name, size)
     return _font_cache[key]
+
+
+class Pen:
+    """Draws on an image `k` times its logical size in logical pixels: places, line widths
+    and font sizes are given as for the 1x picture and multiplied by `k` here. A box names
+    its first and last pixel, so at 2x it covers both device pixels of each."""
+
+    def __init__(self, image, k):
+        self.k = k
+        self.draw = ImageDraw.Draw(image)
+
+    def _box(self, box):
+        x0, y0, x1, y1 = box
+        k = self.k
+        return [x0 * k, y0 * k, x1 * k + k - 1, y1 * k + k - 1]
+
+    def _points(self, points):
+        # Pixel centres, so a one-pixel line at 1x stays on the same logical pixel.
+        flat = [c for point in points for c in point] if isinstance(points[0], tuple) else list(points)
+        half = (self.k - 1) / 2
+        return [c * self.k + half for c in flat]
+
+    def rectangle(self, box, fill=None, outline=None, width=1):
+        self.draw.rectangle(self._box(box), fill=fill, outline=outline, width=width * self.k)
+
+    def rounded_rectangle(self, box, radius, fill=None, outline=None, width=1):
+        self.draw.rounded_rectangle(self._box(box), radius=radius * self.k, fill=fill, outline=outline,
+                                    width=width * self.k)
+
+    def line(self, points, fill=None, width=1):
+        self.draw.line(self._points(points), fill=fill, width=width * self.k)
+
+    def text(self, xy, text, font, fill=None, anchor=None, stroke_width=0, stroke_fill=None):
+        scaled = globals()["font"](font.path, font.size * self.k)
+        self.draw.text((xy[0] * self.k, xy[1] * self.k), text, font=scaled, fill=fill, anchor=anchor,
+                       stroke_width=stroke_width * self.k, stroke_fill=stroke_fill)
+
+
+def blank(w, h, colour, k):
+    """A new picture of logical size w x h at scale k."""
+    return Image.new("RGBA", (w * k, h * k), colour)
+
+
+def place(canvas, picture, xy, k):
+    """Lays `picture` (already drawn at scale k) over `canvas` at logical place xy."""
+    canvas.alpha_composite(picture, (int(xy[0] * k), int(xy[1] * k)))
 
 
 # ---------------------------------------------------------------------------
@@ -157,11 +208,12 @@ def centred_lines(draw, lines, f, cx, top, step, fill=INK):
     return y
 
 
-def supersampled(w, h, painter, scale=4):
-    """Paints on a canvas `scale` times larger and shrinks it, for smooth shapes."""
-    big = Image.new("RGBA", (w * scale, h * scale), (0, 0, 0, 0))
-    painter(ImageDraw.Draw(big), scale, big)
-    return big.resize((w, h), Image.LANCZOS)
+def supersampled(w, h, painter, k, scale=4):
+    """Paints on a canvas `scale` times larger than the w x h picture at scale k and
+    shrinks it, for smooth shapes."""
+    big = Image.new("RGBA", (w * scale * k, h * scale * k), (0, 0, 0, 0))
+    painter(ImageDraw.Draw(big), scale * k, big)
+    return big.resize((w * k, h * k), Image.LANCZOS)
 
 
 def regular_polygon(cx, cy, r, n, start_deg=-90.0):
@@ -332,10 +384,10 @@ def paint_car(d, ox, oy, w, h):
         d.ellipse([p(cx - 0.05, 0.68), p(cx + 0.05, 0.84)], fill=(190, 190, 196))
 
 
-def symbol(painter, w, h, *args):
+def symbol(painter, w, h, k, *args):
     def paint(d, s, _img):
         painter(d, 0, 0, w * s, h * s, *args)
-    return supersampled(w, h, paint)
+    return supersampled(w, h, paint, k)
 
 
 # ---------------------------------------------------------------------------
@@ -368,11 +420,11 @@ def cell_rect(i):
     raise ValueError(i)
 
 
-def side_tile(i):
+def side_tile(i, k):
     """One side cell drawn upright, 53 x 87, with its board-centre edge at the top."""
     kind, name, price, group = SPACES[i]
-    tile = Image.new("RGBA", (STEP, CORNER), CELL + (255,))
-    d = ImageDraw.Draw(tile)
+    tile = blank(STEP, CORNER, CELL + (255,), k)
+    d = Pen(tile, k)
     nf = font(*NAME_FONT)
     if any(text_width(nf, word) > STEP - 7 for word in name.upper().split()):
         nf = font(NAME_FONT[0], NAME_FONT[1] - 1)
@@ -388,17 +440,18 @@ def side_tile(i):
 
     sym = None
     if kind == "railroad":
-        sym = symbol(paint_locomotive, 36, 22)
+        sym = (paint_locomotive, 36, 22)
     elif kind == "utility":
-        sym = symbol(paint_bulb if name.startswith("Electric") else paint_tap, 30, 30)
+        sym = (paint_bulb if name.startswith("Electric") else paint_tap, 30, 30)
     elif kind == "chest":
-        sym = symbol(paint_chest, 32, 28)
+        sym = (paint_chest, 32, 28)
     elif kind == "tax":
-        sym = symbol(paint_coins if name.startswith("Income") else paint_gem, 30, 28)
+        sym = (paint_coins if name.startswith("Income") else paint_gem, 30, 28)
     if sym is not None:
         # Centre the symbol in the room left between the name and the price line.
+        painter, w, h = sym
         room_top, room_bot = y - 5, CORNER - 13
-        tile.alpha_composite(sym, (int(cx - sym.width / 2), int((room_top + room_bot - sym.height) / 2)))
+        place(tile, symbol(painter, w, h, k), (int(cx - w / 2), int((room_top + room_bot - h) / 2)), k)
     if kind == "chance":
         qf = font(SERIF_BOLD, 34)
         d.text((cx, 62), "?", font=qf, fill=(220, 96, 24), anchor="ms", stroke_width=1,
@@ -412,9 +465,9 @@ def side_tile(i):
     return tile
 
 
-def corner_go():
-    tile = Image.new("RGBA", (CORNER, CORNER), CELL + (255,))
-    d = ImageDraw.Draw(tile)
+def corner_go(k):
+    tile = blank(CORNER, CORNER, CELL + (255,), k)
+    d = Pen(tile, k)
     sf = font(BOLD, 7)
     centred_lines(d, ["COLLECT $200", "AS YOU PASS"], sf, CORNER / 2, 12, 8)
     d.text((CORNER / 2 + 2, 56), "GO", font=font(BOLD, 34), fill=(204, 36, 48), anchor="ms",
@@ -425,13 +478,13 @@ def corner_go():
         y = 8 * s
         dr.rectangle([24 * s, y - 3 * s, 76 * s, y + 3 * s], fill=(204, 36, 48))
         dr.polygon([(8 * s, y), (26 * s, y - 8 * s), (26 * s, y + 8 * s)], fill=(204, 36, 48))
-    tile.alpha_composite(supersampled(CORNER, 16, arrow), (0, 66))
+    place(tile, supersampled(CORNER, 16, arrow, k), (0, 66), k)
     return tile
 
 
-def corner_jail():
-    tile = Image.new("RGBA", (CORNER, CORNER), CELL + (255,))
-    d = ImageDraw.Draw(tile)
+def corner_jail(k):
+    tile = blank(CORNER, CORNER, CELL + (255,), k)
+    d = Pen(tile, k)
     # The cell where jailed tokens wait; the window places them at x 39..78, y 9..54.
     x0, y0, x1, y1 = 35, 4, 83, 58
     d.rectangle([x0, y0, x1, y1], fill=(246, 176, 82), outline=GRID)
@@ -443,24 +496,24 @@ def corner_jail():
     # The L-shaped outer strip is where visitors stand.
     vf = font(BOLD, 8)
     d.text((CORNER / 2 + 4, CORNER - 8), "VISITING", font=vf, fill=INK, anchor="ms")
-    just = Image.new("RGBA", (44, 14), (0, 0, 0, 0))
-    ImageDraw.Draw(just).text((22, 10), "JUST", font=vf, fill=INK, anchor="ms")
-    tile.alpha_composite(just.transpose(Image.ROTATE_270), (14, 8))
+    just = blank(44, 14, (0, 0, 0, 0), k)
+    Pen(just, k).text((22, 10), "JUST", font=vf, fill=INK, anchor="ms")
+    place(tile, just.transpose(Image.ROTATE_270), (14, 8), k)
     return tile
 
 
-def corner_parking():
-    tile = Image.new("RGBA", (CORNER, CORNER), CELL + (255,))
-    d = ImageDraw.Draw(tile)
+def corner_parking(k):
+    tile = blank(CORNER, CORNER, CELL + (255,), k)
+    d = Pen(tile, k)
     centred_lines(d, ["FREE", "PARKING"], font(BOLD, 9), CORNER / 2, 15, 10)
-    tile.alpha_composite(symbol(paint_car, 46, 28), (20, 29))
+    place(tile, symbol(paint_car, 46, 28, k), (20, 29), k)
     # Left plain: the window lays the parking pot over x 5..65, y 60..85.
     return tile
 
 
-def corner_gotojail():
-    tile = Image.new("RGBA", (CORNER, CORNER), CELL + (255,))
-    d = ImageDraw.Draw(tile)
+def corner_gotojail(k):
+    tile = blank(CORNER, CORNER, CELL + (255,), k)
+    d = Pen(tile, k)
     d.text((CORNER / 2, 17), "GO TO", font=font(BOLD, 10), fill=INK, anchor="ms")
     d.text((CORNER / 2, 80), "JAIL", font=font(BOLD, 10), fill=INK, anchor="ms")
 
@@ -469,14 +522,14 @@ def corner_gotojail():
         dr.ellipse([4 * s, 4 * s, 40 * s, 40 * s], fill=(30, 52, 132), outline=(10, 20, 60), width=s)
         pts = star_points(c, c, 14 * s, 6 * s)
         dr.polygon(pts, fill=(240, 206, 48))
-    tile.alpha_composite(supersampled(44, 44, badge), (21, 23))
+    place(tile, supersampled(44, 44, badge, k), (21, 23), k)
     return tile
 
 
-def centre_art():
+def centre_art(k):
     """Name banner and the two card stacks, drawn level and then turned 45 degrees."""
     size = BOARD - 2 * CORNER   # 477
-    s = 4
+    s = 4 * k
     big = Image.new("RGBA", (size * s, size * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(big)
     c = size * s / 2
@@ -521,18 +574,18 @@ def centre_art():
     card_stack(c + 118 * s, "CHANCE", (200, 80, 20), chance_mark)
 
     turned = big.rotate(45, resample=Image.BICUBIC)
-    return turned.resize((size, size), Image.LANCZOS)
+    return turned.resize((size * k, size * k), Image.LANCZOS)
 
 
-def make_board():
-    board = Image.new("RGBA", (BOARD, BOARD), CENTRE + (255,))
-    d = ImageDraw.Draw(board)
+def make_board(k):
+    board = blank(BOARD, BOARD, CENTRE + (255,), k)
+    d = Pen(board, k)
 
     # Side cells, turned so each side reads from the centre outwards.
     for i in range(40):
         if i % 10 == 0:
             continue
-        tile = side_tile(i)
+        tile = side_tile(i, k)
         if 11 <= i <= 19:
             tile = tile.transpose(Image.ROTATE_270)
         elif 21 <= i <= 29:
@@ -540,14 +593,14 @@ def make_board():
         elif 31 <= i <= 39:
             tile = tile.transpose(Image.ROTATE_90)
         x0, y0, _, _ = cell_rect(i)
-        board.alpha_composite(tile, (x0, y0))
+        place(board, tile, (x0, y0), k)
 
-    board.alpha_composite(corner_go(), (BOARD - CORNER, BOARD - CORNER))
-    board.alpha_composite(corner_jail(), (0, BOARD - CORNER))
-    board.alpha_composite(corner_parking(), (0, 0))
-    board.alpha_composite(corner_gotojail(), (BOARD - CORNER, 0))
+    place(board, corner_go(k), (BOARD - CORNER, BOARD - CORNER), k)
+    place(board, corner_jail(k), (0, BOARD - CORNER), k)
+    place(board, corner_parking(k), (0, 0), k)
+    place(board, corner_gotojail(k), (BOARD - CORNER, 0), k)
 
-    board.alpha_composite(centre_art(), (CORNER, CORNER))
+    place(board, centre_art(k), (CORNER, CORNER), k)
 
     # Grid: cell dividers, then the inner and outer frames on top.
     for k in range(10):
@@ -558,7 +611,7 @@ def make_board():
         d.line([BOARD - CORNER, v, BOARD - 1, v], fill=GRID)
     d.rectangle([CORNER, CORNER, BOARD - CORNER, BOARD - CORNER], outline=GRID)
     d.rectangle([0, 0, BOARD - 1, BOARD - 1], outline=GRID, width=2)
-    return board.convert("RGB")
+    return board
 
 
 # ---------------------------------------------------------------------------
@@ -575,7 +628,7 @@ PIP_SPOTS = {
 }
 
 
-def make_die(n):
+def make_die(n, k):
     def paint(d, s, _img):
         d.rounded_rectangle([0.5 * s, 0.5 * s, 32.5 * s, 32.5 * s], radius=6 * s,
                             fill=(40, 40, 44), outline=None)
@@ -586,10 +639,10 @@ def make_die(n):
             x = (8.5 + 8 * gx) * s
             y = (8.5 + 8 * gy) * s
             d.ellipse([x - r, y - r, x + r, y + r], fill=(12, 12, 14))
-    return supersampled(33, 33, paint, scale=8)
+    return supersampled(33, 33, paint, k, scale=8)
 
 
-def make_star():
+def make_star(k):
     def paint(d, s, _img):
         pts = star_points(20 * s, 21.5 * s, 19 * s, 7.6 * s)
         d.polygon(pts, fill=(150, 96, 0))
@@ -599,7 +652,7 @@ def make_star():
         cx, cy = 20 * s, 21.5 * s
         for k in (8, 9, 0, 1):
             d.polygon([(cx, cy), inner[k], inner[(k + 1) % 10]], fill=(255, 226, 110))
-    return supersampled(40, 40, paint, scale=8)
+    return supersampled(40, 40, paint, k, scale=8)
 
 
 def paint_token_shape(d, shape, s, fill, outline, size=16):
@@ -650,18 +703,18 @@ def paint_token_shape(d, shape, s, fill, outline, size=16):
         raise ValueError(shape)
 
 
-def make_token(index):
+def make_token(index, k):
     shape, fill, outline = TOKENS[index]
 
     def paint(d, s, _img):
         paint_token_shape(d, shape, s, fill, outline)
-    return supersampled(16, 16, paint, scale=8)
+    return supersampled(16, 16, paint, k, scale=8)
 
 
-def make_icon(index):
+def make_icon(index, k):
     """The finished run-time token: the same shape with a shine and a shaded lower half."""
     shape, fill, outline = TOKENS[index]
-    s = 8
+    s = 8 * k
     base = Image.new("RGBA", (16 * s, 16 * s), (0, 0, 0, 0))
     paint_token_shape(ImageDraw.Draw(base), shape, s, fill, outline)
     # Mask of the fill colour only, so the shading stays off the outline.
@@ -680,12 +733,12 @@ def make_icon(index):
     clipped = Image.new("RGBA", base.size, (0, 0, 0, 0))
     clipped.paste(shade, (0, 0), mask)
     base.alpha_composite(clipped)
-    return base.resize((16, 16), Image.LANCZOS)
+    return base.resize((16 * k, 16 * k), Image.LANCZOS)
 
 
-def make_missing():
-    img = Image.new("RGBA", (16, 16), (160, 160, 164, 255))
-    d = ImageDraw.Draw(img)
+def make_missing(k):
+    img = blank(16, 16, (160, 160, 164, 255), k)
+    d = Pen(img, k)
     d.rectangle([0, 0, 15, 15], outline=(90, 90, 96))
     d.line([1, 1, 14, 14], fill=(220, 20, 20), width=2)
     d.line([1, 14, 14, 1], fill=(220, 20, 20), width=2)
@@ -729,9 +782,9 @@ def card_stem(kind, name):
     return "RR_" + name[:2] if kind == "railroad" else name[:5]
 
 
-def card_base():
-    card = Image.new("RGBA", (CARD_W, CARD_H), (0, 0, 0, 0))
-    d = ImageDraw.Draw(card)
+def card_base(k):
+    card = blank(CARD_W, CARD_H, (0, 0, 0, 0), k)
+    d = Pen(card, k)
     d.rectangle([0, 0, CARD_W - 1, CARD_BODY_H - 1], fill=(255, 255, 255), outline=(0, 0, 0), width=2)
     d.rectangle([6, 6, CARD_W - 7, CARD_BODY_H - 7], outline=(170, 170, 170))
     return card, d
@@ -752,8 +805,8 @@ def dotted_leader(d, x0, x1, baseline, colour=(120, 120, 120)):
         x += 6
 
 
-def street_card(name, group):
-    card, d = card_base()
+def street_card(name, group, k):
+    card, d = card_base(k)
     band = GROUP_COLOURS[group]
     fg = text_on(band)
     d.rectangle([12, 12, CARD_W - 13, 110], fill=band, outline=(0, 0, 0), width=2)
@@ -775,13 +828,6 @@ def street_card(name, group):
         baseline = top + 18
         d.text((40, baseline), w, font=wf, fill=INK, anchor="ls")
         dotted_leader(d, 40 + int(text_width(wf, w)) + 8, 288, baseline)
-
-    d.line([40, 374, CARD_W - 40, 374], fill=(150, 150, 150))
-    note = ("If a player owns ALL the streets of any colour group, the rent is "
-            "doubled on unimproved streets in that group.")
-    nf = font(SANS, 11)
-    lines = wrap_words(note, nf, CARD_W - 90)
-    centred_lines(d, lines, nf, CARD_W / 2, 396, 15)
     return card
 
 
@@ -797,9 +843,9 @@ def amount_rows(d, rows, top, step, f, left=52, right=CARD_W - 52):
     return y
 
 
-def railroad_card(name):
-    card, d = card_base()
-    card.paste(symbol(paint_locomotive, 150, 92), (133, 32), symbol(paint_locomotive, 150, 92))
+def railroad_card(name, k):
+    card, d = card_base(k)
+    place(card, symbol(paint_locomotive, 150, 92, k), (133, 32), k)
     title = name.upper()
     f = fit_font(BOLD, title, CARD_W - 60, 28, 18)
     d.text((CARD_W / 2, 168), title, font=f, fill=INK, anchor="ms")
@@ -815,10 +861,9 @@ def railroad_card(name):
     return card
 
 
-def utility_card(name):
-    card, d = card_base()
-    sym = symbol(paint_bulb if name.startswith("Electric") else paint_tap, 110, 110)
-    card.paste(sym, (154, 24), sym)
+def utility_card(name, k):
+    card, d = card_base(k)
+    place(card, symbol(paint_bulb if name.startswith("Electric") else paint_tap, 110, 110, k), (154, 24), k)
     title = name.upper()
     f = fit_font(BOLD, title, CARD_W - 60, 28, 18)
     d.text((CARD_W / 2, 168), title, font=f, fill=INK, anchor="ms")
@@ -838,42 +883,62 @@ def utility_card(name):
 # Main
 # ---------------------------------------------------------------------------
 
-COMPILED_FILES = (["board.png"] + ["die%d.png" % n for n in range(1, 7)] + ["star.png"]
-                  + ["token%d.png" % n for n in range(1, 9)] + ["missing.png"])
+# Each picture is written at these scales, the larger ones named with "@2x" and so on.
+SCALES = ((1, ""), (2, "@2x"))
+
+COMPILED_PICTURES = (["board.png"] + ["die%d.png" % n for n in range(1, 7)] + ["star.png"]
+                     + ["token%d.png" % n for n in range(1, 9)] + ["missing.png"])
+
+
+def scaled_name(name, suffix):
+    """"Dovre.gif" with "@2x" gives "Dovre@2x.gif"; names may hold other full stops."""
+    stem, ext = os.path.splitext(name)
+    return stem + suffix + ext
 
 
 def write_qrc():
     lines = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/pictures">']
-    lines += ["    <file>%s</file>" % name for name in COMPILED_FILES]
+    lines += ["    <file>%s</file>" % scaled_name(name, suffix)
+              for name in COMPILED_PICTURES for _k, suffix in SCALES]
     lines += ["</qresource>", "</RCC>", ""]
     with open(os.path.join(COMPILED, "resources.qrc"), "w", newline="\n") as fh:
         fh.write("\n".join(lines))
 
 
-def main():
-    for folder in (COMPILED, RUNTIME, PROPS):
-        os.makedirs(folder, exist_ok=True)
+def write_pictures(k, suffix):
+    def compiled(name):
+        return os.path.join(COMPILED, scaled_name(name, suffix))
 
-    make_board().save(os.path.join(COMPILED, "board.png"), optimize=True)
+    def runtime(name):
+        return os.path.join(RUNTIME, scaled_name(name, suffix))
+
+    make_board(k).convert("RGB").save(compiled("board.png"), optimize=True)
     for n in range(1, 7):
-        make_die(n).save(os.path.join(COMPILED, "die%d.png" % n))
-    make_star().save(os.path.join(COMPILED, "star.png"))
-    for k in range(8):
-        make_token(k).save(os.path.join(COMPILED, "token%d.png" % (k + 1)))
-        save_gif_transparent(make_icon(k), os.path.join(RUNTIME, "Icon%d.gif" % (k + 1)))
-    make_missing().save(os.path.join(COMPILED, "missing.png"))
-    write_qrc()
+        make_die(n, k).save(compiled("die%d.png" % n))
+    make_star(k).save(compiled("star.png"))
+    for t in range(8):
+        make_token(t, k).save(compiled("token%d.png" % (t + 1)))
+        save_gif_transparent(make_icon(t, k), runtime("Icon%d.gif" % (t + 1)))
+    make_missing(k).save(compiled("missing.png"))
 
     for kind, name, _price, group in SPACES:
         if kind == "railroad":
-            card = railroad_card(name)
+            card = railroad_card(name, k)
         elif kind == "utility":
-            card = utility_card(name)
+            card = utility_card(name, k)
         elif kind == "street":
-            card = street_card(name, group)
+            card = street_card(name, group, k)
         else:
             continue
-        save_gif_transparent(card, os.path.join(PROPS, card_stem(kind, name) + ".gif"))
+        save_gif_transparent(card, runtime(os.path.join("Props", card_stem(kind, name) + ".gif")))
+
+
+def main():
+    for folder in (COMPILED, RUNTIME, PROPS):
+        os.makedirs(folder, exist_ok=True)
+    for k, suffix in SCALES:
+        write_pictures(k, suffix)
+    write_qrc()
 
 
 if __name__ == "__main__":

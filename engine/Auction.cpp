@@ -46,14 +46,4 @@ int Auction::BarTopOf(Integer player) const {
   return BarTop(TakesPart(player) ? LastBid[static_cast<std::size_t>(player)] : Integer{0});
 }
 
-std::string Auction::PauseCaption() const {
-  switch (Phase) {
-    case AuctionPhase::Ready: return "&Begin";
-    case AuctionPhase::Running: return "&Pause";
-    case AuctionPhase::Paused:
-    case AuctionPhase::Ended: break;
-  }
-  return "Un&pause";
-}
-
 }  // namespace deedhold

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/Board.h"
 
@@ -39,8 +38,6 @@ class Auction {
   // Height of player's bar: 0 until the player bids.
   int BarHeightOf(Integer player) const;
   int BarTopOf(Integer player) const;
-  // "&Begin", "&Pause" or "Un&pause".
-  std::string PauseCaption() const;
 
   Integer Prop;
   Integer AuctionCount = kCountdown;

@@ -17,6 +17,8 @@ inline constexpr Long kGoSalary = 200;
 inline constexpr Integer kLuxuryTax = 75;
 inline constexpr Integer kFlatIncomeTax = 200;
 inline constexpr Integer kJailFee = 50;
+inline constexpr Integer kJailTurnsToRelease = 3;  // failed rolls in jail before the player walks out
+inline constexpr Integer kDoublesToJail = 3;       // doubles in a row that send the player to jail
 
 inline constexpr Integer kMaxHouses = 4;
 inline constexpr Integer kHotel = 5;  // the value of Houses for a hotel

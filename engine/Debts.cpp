@@ -68,7 +68,7 @@ void modDeedhold::DeclareBankruptcy() {
   if (!Debt) return;
   const Integer payer = Debt->intPayer;
   Debt.reset();
-  AddMarquee(std::to_string(payer) + " declares bankruptcy, all properties are returned to the bank.");
+  AddMarquee(texts::Bankruptcy(payer));
 
   PlayerRec& bankrupt = Players(payer);
   for (const OwnedRec& entry : bankrupt.Owned) Props(entry.PropNum).Owner = 0;

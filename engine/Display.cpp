@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -25,7 +26,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   Players.clear();
   for (const PlayerSetup& setup : players) {
     PlayerRec record;
-    record.Name = setup.Name;
+    record.Name = texts::Printable(setup.Name);  // captions and messages stay on one line
     record.IconNum = setup.IconNum;
     record.IconFile = setup.IconFile;
     record.Cash = kStartingCash;
@@ -70,7 +71,7 @@ void modDeedhold::AddMarquee(const std::string& msg) {
   if (MarqueeText.empty()) {
     MarqueeText = msg;
   } else {
-    MarqueeText += " | " + msg;
+    MarqueeText += texts::kMarqueeSeparator + msg;
   }
 }
 

@@ -1,7 +1,6 @@
 // Acting on the space a token stopped on: rent, offers, taxes, the pot, jail, notices.
-#include <string>
-
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -29,7 +28,7 @@ void modDeedhold::ResolveLanding() {
       if (OptFreeParkingMoney) CollectFreeParking(CurPlayer);
       break;
     case SpaceKind::GoToJail:
-      AddMarquee(player.Name + " sent to jail.");
+      AddMarquee(texts::SentToJail(player.Name));
       player.JailTurns = 0;
       player.Pos = kJailCell;
       PlaceToken(CurPlayer, false, false, false);
@@ -87,14 +86,13 @@ void modDeedhold::PayRent(Integer payer, Integer prop) {
   const PropertyRec& property = Props(prop);
   const Integer owner = property.Owner;
   const Long rent = RentFor(prop);
-  const std::string post = Players(payer).Name + " pays $" + std::to_string(rent) + " rent to " +
-                           Players(owner).Name + " on " + property.Name;
-  PayOrOwe(payer, rent, owner, owner, "rent on " + property.Name, post);
+  PayOrOwe(payer, rent, owner, owner, texts::RentReason(property),
+           texts::RentPaid(Players(payer).Name, Players(owner).Name, property, rent));
 }
 
-void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice("Chest for #" + std::to_string(player)); }
+void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice(texts::ChestNotice(player)); }
 
-void modDeedhold::ChanceNotice(Integer, Integer player) { table_.ShowNotice("Chance for #" + std::to_string(player)); }
+void modDeedhold::ChanceNotice(Integer, Integer player) { table_.ShowNotice(texts::ChanceNotice(player)); }
 
 void modDeedhold::LandOnIncomeTax(Integer) {
   TurnState = 8;
@@ -106,17 +104,17 @@ void modDeedhold::CollectFreeParking(Integer player) {
   const Integer pot = FreeParkingCash;
   const auto cash = CheckedAdd<Long>(p.Cash, pot);
   if (!cash) {
-    AddMarquee(p.Name + " cannot hold more than $2147483647; the free parking cash stays in the pot.");
+    AddMarquee(texts::PotKept(p.Name));
     return;
   }
   p.Cash = *cash;
   FreeParkingCash = 0;
-  AddMarquee(p.Name + " gets free parking cash of $" + std::to_string(pot) + ".");
+  AddMarquee(texts::PotCollected(p.Name, pot));
 }
 
 void modDeedhold::PayLuxuryTax(Integer player) {
   // Owed through the raise-money window, the tax goes to the bank rather than the pot.
-  PayOrOwe(player, kLuxuryTax, kToPot, kToBank, "the Luxury Tax", Players(player).Name + " pays $75 Luxury Tax.");
+  PayOrOwe(player, kLuxuryTax, kToPot, kToBank, texts::LuxuryTaxReason(), texts::LuxuryTaxPaid(Players(player).Name));
 }
 
 bool modDeedhold::OwnsGroup(Integer player, Long group) const {

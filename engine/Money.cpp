@@ -1,8 +1,7 @@
 // Every movement of money and property goes through here, so the bank ledger, the pot
 // and the players' cash always add up.
-#include <string>
-
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -11,7 +10,7 @@ bool modDeedhold::CreditPlayer(Integer player, Long amount) {
   const auto cash = CheckedAdd<Long>(p.Cash, amount);
   if (!cash) {
     // The cash field cannot hold more: the money stays with the bank instead of wrapping.
-    AddMarquee(p.Name + " cannot hold more than $2147483647; $" + std::to_string(amount) + " stays with the bank.");
+    AddMarquee(texts::CreditRefused(p.Name, amount));
     return false;
   }
   p.Cash = *cash;
@@ -30,8 +29,7 @@ void modDeedhold::PayToPot(Long amount) {
   if (!OptFreeParkingMoney) return;  // the money stays with the bank
   const auto pot = CheckedAdd<Integer>(FreeParkingCash, amount);
   if (!pot) {
-    AddMarquee("The free parking pot cannot hold more than $32767; $" + std::to_string(amount) +
-               " goes to the bank.");
+    AddMarquee(texts::PotRefused(amount));
     return;
   }
   FreeParkingCash = *pot;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -20,7 +21,7 @@ void modDeedhold::BuyOffer() {
   // money meanwhile; a buyer now short pays through the raise-money window, never below zero.
   if (Players(OfferPlayer).Cash < prop.Price) {
     TurnState = 0;
-    DoFindMoney("to pay for your purchase of " + prop.Name, prop.Price, OfferPlayer, "", kToBank, OfferProp);
+    DoFindMoney(texts::PurchaseReason(prop), prop.Price, OfferPlayer, "", kToBank, OfferProp);
     return;
   }
   Transfer(OfferPlayer, kToBank, prop.Price);
@@ -43,7 +44,7 @@ BidOutcome modDeedhold::AuctionBid(Integer player) {
   if (!CurrentAuction) return BidOutcome::NotOpen;
   const BidOutcome outcome = CurrentAuction->Bid(player);
   if (outcome == BidOutcome::TooHigh) {
-    AddMarquee("Bids cannot go above $" + std::to_string(CurrentAuction->CurBid) + ".");
+    AddMarquee(texts::BidTooHigh(*CurrentAuction));
   }
   return outcome;
 }
@@ -54,17 +55,15 @@ void modDeedhold::FinishAuction() {
   CurrentAuction.reset();
   const PropertyRec& prop = Props(auction.Prop);
   if (auction.HighBidder == 0) {
-    AddMarquee("No bid on " + prop.Name + "; it stays with the bank.");
+    AddMarquee(texts::NoBid(prop));
     EndTurn(RolledDoubles);
     return;
   }
   const Integer winner = auction.HighBidder;
-  const std::string post = Players(winner).Name + " pays $" + std::to_string(auction.CurBid) +
-                           " in auction to buy " + prop.Name;
+  const std::string post = texts::AuctionPaid(Players(winner).Name, prop, auction.CurBid);
   if (Players(winner).Cash < auction.CurBid) {
     TurnState = 0;
-    DoFindMoney("to pay for your auction purchase of " + prop.Name, auction.CurBid, winner, post, kToBank,
-                auction.Prop);
+    DoFindMoney(texts::AuctionPurchaseReason(prop), auction.CurBid, winner, post, kToBank, auction.Prop);
     return;
   }
   Transfer(winner, kToBank, auction.CurBid);

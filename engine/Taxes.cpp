@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -27,20 +28,19 @@ void modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
   const Integer player = CurPlayer;
   // Worth can pass any 16-bit limit late in a game; the tax is figured in wide arithmetic.
   const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(player));
-  PayOrOwe(player, tax, kToPot, kToPot, "the Income Tax",
-           Players(player).Name + " pays $" + std::to_string(tax) + " Income Tax.");
+  PayOrOwe(player, tax, kToPot, kToPot, texts::IncomeTaxReason(), texts::IncomeTaxPaid(Players(player).Name, tax));
 }
 
 void modDeedhold::PayJailFee() {
   const Integer player = CurPlayer;
-  const std::string post = Players(player).Name + " pays $50 to get out of jail.";
+  const std::string post = texts::JailFeePaid(Players(player).Name);
   // The player leaves jail at once, whether the fee is paid now or through the debt.
   Players(player).Pos = kJailCorner;
   PlaceToken(player, false, false, false);
   if (Players(player).Cash < kJailFee) {
     TurnState = 0;
     // Settled before the player may roll: paying lets the turn go on instead of ending it.
-    OpenDebt(PendingDebt{"to get out of Jail.", kJailFee, player, post, kToBank, -1, true});
+    OpenDebt(PendingDebt{texts::JailFeeReason(), kJailFee, player, post, kToBank, -1, true});
     return;
   }
   Transfer(player, kToPot, kJailFee);

@@ -1,12 +1,27 @@
 #include "engine/Texts.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace deedhold::texts {
 
 namespace {
 
+constexpr const char* kCannotHoldMoreThan = " cannot hold more than ";
+constexpr const char* kIncomeTaxName = "Income Tax";
+constexpr const char* kLuxuryTaxName = "Luxury Tax";
+constexpr const char* kNoBidOn = "No bid on ";
+constexpr const char* kNoPictureChosen = "No picture file chosen";
+constexpr const char* kPictureNotFound = "Picture not found: ";
+constexpr const char* kNotAPictureFile = "Not a picture file: ";
+constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
+constexpr const char* kPictureTooLarge = "Picture too large to load: ";
+constexpr const char* kPictureDamaged = "Picture file is damaged: ";
+
 std::string Num(long long value) { return std::to_string(value); }
+
+// The most a player's cash can hold, as the messages that refuse more show it.
+std::string CashLimit() { return Dollars(std::numeric_limits<Long>::max()); }
 
 std::string Join(const std::vector<std::string>& lines) {
   std::string text;
@@ -45,20 +60,93 @@ std::string DiceCaption(const modDeedhold& game) {
 }
 
 std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount) {
-  return receiver + " cannot hold more than $2147483647; " + payer + " keeps the $" + Num(amount) + ".";
+  return receiver + kCannotHoldMoreThan + CashLimit() + "; " + payer + " keeps the " + Dollars(amount) + ".";
 }
+
+std::string CreditRefused(const std::string& player, Long amount) {
+  return player + kCannotHoldMoreThan + CashLimit() + "; " + Dollars(amount) + " stays with the bank.";
+}
+
+std::string PotRefused(Long amount) {
+  return std::string("The free parking pot") + kCannotHoldMoreThan + Dollars(std::numeric_limits<Integer>::max()) +
+         "; " + Dollars(amount) + " goes to the bank.";
+}
+
+std::string PotKept(const std::string& player) {
+  return player + kCannotHoldMoreThan + CashLimit() + "; the free parking cash stays in the pot.";
+}
+
+std::string PotCollected(const std::string& player, Integer pot) {
+  return player + " gets free parking cash of " + Dollars(pot) + ".";
+}
+
+std::string RollsDoubles(const std::string& player) { return player + " rolls doubles."; }
+
+std::string DoublesInARow(const std::string& player, Integer count) {
+  return player + " rolls " + Num(count) + " doubles in a row.";
+}
+
+std::string SentToJailForDoubles(const std::string& player) {
+  return player + " gets sent to jail for " + Num(kDoublesToJail) + " doubles in a row.";
+}
+
+std::string SentToJail(const std::string& player) { return player + " sent to jail."; }
+
+std::string OutOfJailByDoubles(const std::string& player) { return player + " gets out of jail by rolling doubles."; }
+
+std::string OutOfJailAfterTurns(const std::string& player) {
+  return player + " gets out of jail after " + Num(kJailTurnsToRelease) + " turns.";
+}
+
+std::string StillInJail(const std::string& player) { return player + " still in jail."; }
+
+std::string PassedGo(const std::string& player) {
+  return player + " passed go, " + player + " collects " + Dollars(kGoSalary);
+}
+
+std::string RentPaid(const std::string& payer, const std::string& owner, const PropertyRec& prop, Long rent) {
+  return payer + " pays " + Dollars(rent) + " rent to " + owner + " on " + prop.Name;
+}
+
+std::string RentReason(const PropertyRec& prop) { return "rent on " + prop.Name; }
+
+std::string IncomeTaxPaid(const std::string& player, Long tax) {
+  return player + " pays " + Dollars(tax) + " " + kIncomeTaxName + ".";
+}
+
+std::string IncomeTaxReason() { return std::string("the ") + kIncomeTaxName; }
+
+std::string LuxuryTaxPaid(const std::string& player) {
+  return player + " pays " + Dollars(kLuxuryTax) + " " + kLuxuryTaxName + ".";
+}
+
+std::string LuxuryTaxReason() { return std::string("the ") + kLuxuryTaxName; }
+
+std::string JailFeePaid(const std::string& player) {
+  return player + " pays " + Dollars(kJailFee) + " to get out of jail.";
+}
+
+std::string JailFeeReason() { return "to get out of Jail."; }
+
+std::string Bankruptcy(Integer player) {
+  return Num(player) + " declares bankruptcy, all properties are returned to the bank.";
+}
+
+std::string ChestNotice(Integer player) { return "Chest for #" + Num(player); }
+
+std::string ChanceNotice(Integer player) { return "Chance for #" + Num(player); }
 
 std::string PositionText(const modDeedhold& game, Integer player) {
   const Integer pos = game.Players(player).Pos;
   switch (KindOfSpace(pos)) {
     case SpaceKind::Go: return "on Go";
     case SpaceKind::Chest: return "on Tessary Chest";
-    case SpaceKind::IncomeTax: return "on Income Tax";
+    case SpaceKind::IncomeTax: return std::string("on ") + kIncomeTaxName;
     case SpaceKind::Chance: return "on Chance";
     case SpaceKind::JailCorner: return "Just waiting";
     case SpaceKind::FreeParking: return "on Free Parking ";
     case SpaceKind::GoToJail: return "on Go to Jail";
-    case SpaceKind::LuxuryTax: return "on Luxury Tax";
+    case SpaceKind::LuxuryTax: return std::string("on ") + kLuxuryTaxName;
     case SpaceKind::JailCell: return "in Jail ";
     case SpaceKind::Property: break;
   }
@@ -195,7 +283,7 @@ std::string AuctionCaption(const PropertyRec& prop) { return "Deedhold - Auction
 
 std::string AuctionStatus(const modDeedhold& game, const Auction& auction) {
   const std::string& name = game.Props(auction.Prop).Name;
-  if (auction.CurBid == 0) return "No bid on " + name + " going in...";
+  if (auction.CurBid == 0) return kNoBidOn + name + " going in...";
   return "$" + Num(auction.CurBid) + " bid on " + name + " by " + game.Players(auction.HighBidder).Name + " going in...";
 }
 
@@ -204,6 +292,54 @@ std::string NextBidText(const Auction& auction) { return "Next bid at $" + Num(a
 std::string BidderTooltip(const PlayerRec& player) { return player.Name + " has $" + Num(player.Cash) + " cash."; }
 
 std::string BidCaption(int index) { return "Bid &" + Num(index); }
+
+std::string PauseCaption(const Auction& auction) {
+  switch (auction.Phase) {
+    case AuctionPhase::Ready: return "&Begin";
+    case AuctionPhase::Running: return "&Pause";
+    case AuctionPhase::Paused:
+    case AuctionPhase::Ended: break;
+  }
+  return "Un&pause";
+}
+
+std::string BidTooHigh(const Auction& auction) { return "Bids cannot go above " + Dollars(auction.CurBid) + "."; }
+
+std::string NoBid(const PropertyRec& prop) { return kNoBidOn + prop.Name + "; it stays with the bank."; }
+
+std::string AuctionPaid(const std::string& winner, const PropertyRec& prop, Integer bid) {
+  return winner + " pays " + Dollars(bid) + " in auction to buy " + prop.Name;
+}
+
+std::string PurchaseReason(const PropertyRec& prop) { return "to pay for your purchase of " + prop.Name; }
+
+std::string AuctionPurchaseReason(const PropertyRec& prop) {
+  return "to pay for your auction purchase of " + prop.Name;
+}
+
+std::string Printable(const std::string& text) {
+  const auto isByte = [&](std::size_t at, unsigned char low, unsigned char high) {
+    return at < text.size() && static_cast<unsigned char>(text[at]) >= low && static_cast<unsigned char>(text[at]) <= high;
+  };
+  std::string shown;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t control = 0;  // bytes of the control character at `at`
+    if (isByte(at, 0x00, 0x1F) || isByte(at, 0x7F, 0x7F)) {
+      control = 1;
+    } else if (isByte(at, 0xC2, 0xC2) && isByte(at + 1, 0x80, 0x9F)) {
+      control = 2;  // C1, U+0080 to U+009F
+    } else if (text.compare(at, 2, "\xE2\x80") == 0 && isByte(at + 2, 0xA8, 0xA9)) {
+      control = 3;  // U+2028 and U+2029
+    }
+    if (control > 0) {
+      shown += ' ';
+      at += control;
+    } else {
+      shown += text[at++];
+    }
+  }
+  return shown;
+}
 
 std::string DefaultPlayerName(int slot) { return "Player " + Num(slot); }
 
@@ -220,6 +356,31 @@ std::string RailroadListBlock(const modDeedhold& game) {
   }
   return block;
 }
+
+std::string PictureMessage(PictureProblem problem, const std::string& path) {
+  const auto naming = [&](const char* what) { return what + Printable(path); };
+  switch (problem) {
+    case PictureProblem::NoFileChosen: return kNoPictureChosen;
+    case PictureProblem::NotFound: return naming(kPictureNotFound);
+    case PictureProblem::NotAPictureFile: return naming(kNotAPictureFile);
+    case PictureProblem::Unreadable: return naming(kPictureUnreadable);
+    case PictureProblem::TooLarge: return naming(kPictureTooLarge);
+    case PictureProblem::Damaged: return naming(kPictureDamaged);
+  }
+  return naming(kPictureNotFound);
+}
+
+std::string DieName(int die) { return "Die " + Num(die); }
+
+std::string DieDescription(int die, int face) { return DieName(die) + " shows " + Num(face); }
+
+std::string PotDescription(const modDeedhold& game) { return "The pot holds " + PotText(game); }
+
+std::string TokenName(const PlayerRec& player) { return player.Name + "'s token"; }
+
+std::string CardPictureName(const PropertyRec& prop) { return "Title deed card of " + prop.Name; }
+
+std::string CashBarName(const PlayerRec& player) { return player.Name + "'s bidding bar"; }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }
 

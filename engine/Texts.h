@@ -20,12 +20,40 @@ std::string PositionText(const modDeedhold& game, Integer player);
 std::string DiceCaption(const modDeedhold& game);
 // A payment refused because the receiver's cash is at its limit; the payer keeps the money.
 std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount);
+// Money refused because the cash or the pot is at its limit: the bank or the pot keeps it.
+std::string CreditRefused(const std::string& player, Long amount);
+std::string PotRefused(Long amount);
+std::string PotKept(const std::string& player);
+std::string PotCollected(const std::string& player, Integer pot);
+// The dice and jail.
+std::string RollsDoubles(const std::string& player);
+std::string DoublesInARow(const std::string& player, Integer count);  // "... rolls 2 doubles in a row."
+std::string SentToJailForDoubles(const std::string& player);
+std::string SentToJail(const std::string& player);
+std::string OutOfJailByDoubles(const std::string& player);
+std::string OutOfJailAfterTurns(const std::string& player);
+std::string StillInJail(const std::string& player);
+std::string PassedGo(const std::string& player);
+// A payment's message once paid, and (for the raise-money window) what it is for.
+std::string RentPaid(const std::string& payer, const std::string& owner, const PropertyRec& prop, Long rent);
+std::string RentReason(const PropertyRec& prop);
+std::string IncomeTaxPaid(const std::string& player, Long tax);
+std::string IncomeTaxReason();
+std::string LuxuryTaxPaid(const std::string& player);
+std::string LuxuryTaxReason();
+std::string JailFeePaid(const std::string& player);
+std::string JailFeeReason();
+// Names the bankrupt by player number, not by name.
+std::string Bankruptcy(Integer player);
+std::string ChestNotice(Integer player);   // "Chest for #2"
+std::string ChanceNotice(Integer player);  // "Chance for #2"
 // "$" and the pot.
 std::string PotText(const modDeedhold& game);
 // One 100 ms step of the 81-character message line: the line moves left by one and takes
 // the next queued character (or a blank) at its right end.
 std::string MarqueeStep(const std::string& line, std::string& queue);
 inline constexpr int kMarqueeWidth = 81;
+inline constexpr const char* kMarqueeSeparator = " | ";  // between two messages on the line
 
 // ---- Title deed (inventory tab) ----
 std::string DeedText(const modDeedhold& game, Integer prop);
@@ -69,8 +97,20 @@ std::string AuctionStatus(const modDeedhold& game, const Auction& auction);
 std::string NextBidText(const Auction& auction);     // "Next bid at $20"
 std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
+std::string PauseCaption(const Auction& auction);    // "&Begin", "&Pause" or "Un&pause"
+std::string BidTooHigh(const Auction& auction);      // "Bids cannot go above $..."
+std::string NoBid(const PropertyRec& prop);          // the auction ended without a bid
+std::string AuctionPaid(const std::string& winner, const PropertyRec& prop, Integer bid);
+std::string PurchaseReason(const PropertyRec& prop);
+std::string AuctionPurchaseReason(const PropertyRec& prop);
 
 // ---- New-game dialog ----
+// A player's name holds at most this many characters as a reader sees them.
+inline constexpr int kMaxNameLength = 15;
+// `text` with every control character (C0, DEL, C1, the line and paragraph separators)
+// replaced by one blank: a name or a path shows on one line, as a reader sees it, and
+// keeps its length in UTF-16 units, so a caret in it keeps its place.
+std::string Printable(const std::string& text);
 std::string DefaultPlayerName(int slot);                           // "Player 3"
 std::string PlayerFrameCaption(int slot, const std::string& name);  // "#3 (Player 3)"
 // A window caption: "Deedhold - " and what the window is for ("New Game").
@@ -79,6 +119,37 @@ std::string WindowCaption(const std::string& subject);
 // ---- Property list window ----
 // The railroads' names in capitals, each followed by two line breaks.
 std::string RailroadListBlock(const modDeedhold& game);
+
+// ---- Pictures ----
+// Why a picture file could not be loaded.
+enum class PictureProblem {
+  NoFileChosen,     // an empty path
+  NotFound,         // nothing at the path
+  NotAPictureFile,  // a folder, a device, a pipe, a loop of links, or a file in no picture format
+  Unreadable,       // there, but the program may not read it
+  TooLarge,         // more bytes or pixels than a token or a card could need
+  Damaged,          // a picture format whose data breaks off or makes no sense
+};
+// The message line's report of a picture that could not be loaded, naming the file.
+std::string PictureMessage(PictureProblem problem, const std::string& path);
+
+// ---- Names a screen reader speaks for controls without a caption ----
+inline constexpr const char* kBoardName = "Board";
+inline constexpr const char* kMessageLineName = "Message line";
+inline constexpr const char* kPotName = "Free Parking pot";
+inline constexpr const char* kDoublesName = "Doubles thrown";
+inline constexpr const char* kPropertyListName = "Properties owned";
+inline constexpr const char* kImprovableListName = "Streets to improve";
+inline constexpr const char* kDeedTextName = "Title deed";
+inline constexpr const char* kPropertyListTextName = "Property list";
+inline constexpr const char* kStartingPriceName = "Starting price line";
+inline constexpr const char* kHighBidName = "Highest bid line";
+std::string DieName(int die);                           // "Die 1"
+std::string DieDescription(int die, int face);          // "Die 1 shows 5"
+std::string PotDescription(const modDeedhold& game);    // "The pot holds $500"
+std::string TokenName(const PlayerRec& player);         // "Ann's token"
+std::string CardPictureName(const PropertyRec& prop);   // "Title deed card of Dovrel Avenue"
+std::string CashBarName(const PlayerRec& player);       // "Ann's bidding bar"
 
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits

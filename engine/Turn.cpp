@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -41,15 +42,15 @@ void modDeedhold::RollAndMove() {
       DoublesCount = 1;
       RolledDoubles = true;
       player.Pos = kJailCorner;
-      AddMarquee(player.Name + " gets out of jail by rolling doubles.");
+      AddMarquee(texts::OutOfJailByDoubles(player.Name));
     } else {
       ++player.JailTurns;
       hold = true;
-      if (player.JailTurns == 3) {
+      if (player.JailTurns == kJailTurnsToRelease) {
         player.Pos = kJailCorner;
-        AddMarquee(player.Name + " gets out of jail after 3 turns.");
+        AddMarquee(texts::OutOfJailAfterTurns(player.Name));
       } else {
-        AddMarquee(player.Name + " still in jail.");
+        AddMarquee(texts::StillInJail(player.Name));
       }
     }
   } else if (!doubles) {
@@ -58,17 +59,17 @@ void modDeedhold::RollAndMove() {
   } else if (!RolledDoubles) {
     DoublesCount = 1;
     RolledDoubles = true;
-    AddMarquee(player.Name + " rolls doubles.");
-  } else if (++DoublesCount == 3) {
+    AddMarquee(texts::RollsDoubles(player.Name));
+  } else if (++DoublesCount == kDoublesToJail) {
     player.Pos = kJailCell;
     player.JailTurns = 0;
-    AddMarquee(player.Name + " gets sent to jail for 3 doubles in a row.");
+    AddMarquee(texts::SentToJailForDoubles(player.Name));
     DoublesCount = 0;
     RolledDoubles = false;
     hold = true;
   } else {
     RolledDoubles = true;
-    AddMarquee(player.Name + " rolls 2 doubles in a row.");
+    AddMarquee(texts::DoublesInARow(player.Name, DoublesCount));
   }
 
   PlaceToken(CurPlayer, false, false, false);
@@ -89,7 +90,7 @@ bool modDeedhold::AdvanceToken() {
     if (player.Pos >= kNumSpaces - 1) {
       player.Pos = 0;
       if (CreditPlayer(CurPlayer, kGoSalary)) {
-        AddMarquee(player.Name + " passed go, " + player.Name + " collects $200");
+        AddMarquee(texts::PassedGo(player.Name));
       }
     } else {
       ++player.Pos;

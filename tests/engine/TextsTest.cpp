@@ -133,8 +133,23 @@ TEST_F(Texts, OfferAndAuctionTexts) {
   EXPECT_EQ(texts::AuctionStatus(game, auction), "$10 bid on Dovrel Avenue by B going in...");
   EXPECT_EQ(texts::NextBidText(auction), "Next bid at $20");
   EXPECT_EQ(texts::BidderTooltip(game.Players(1)), "A has $1500 cash.");
+  EXPECT_EQ(texts::BidTooHigh(auction), "Bids cannot go above $10.");
+  EXPECT_EQ(texts::PurchaseReason(dovrel), "to pay for your purchase of Dovrel Avenue");
   EXPECT_EQ(texts::RailroadListBlock(game),
             "TARROW RAILROAD\r\n\r\nOSTLEY RAILROAD\r\n\r\nK. & V. RAILROAD\r\n\r\nCINDER LINE\r\n\r\n");
+}
+
+// The limits come from the number types; the words must still read as the players know them.
+TEST(TextsLimits, MoneyRefusedAtTheLimitsWordForWord) {
+  const struct {
+    std::string built;
+    const char* text;
+  } cases[] = {
+      {texts::CreditRefused("A", 200), "A cannot hold more than $2147483647; $200 stays with the bank."},
+      {texts::PotKept("A"), "A cannot hold more than $2147483647; the free parking cash stays in the pot."},
+      {texts::PotRefused(75), "The free parking pot cannot hold more than $32767; $75 goes to the bank."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.built, c.text);
 }
 
 }  // namespace

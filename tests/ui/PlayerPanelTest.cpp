@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -375,6 +378,74 @@ class PlayerPanelTest : public QObject {
     QTest::keyClick(f.tabs, static_cast<Qt::Key>(key));
     QVERIFY(!entry.Mortgaged);
     QCOMPARE(f.game.Players(1).Cash, acts ? 1493 : 1500);
+  }
+
+  void enterPressesTheButtonThatShows_data() {
+    QTest::addColumn<bool>("passTheTurn");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<int>("entry");
+
+    QTest::newRow("another row picked") << false << 1 << 2;
+    QTest::newRow("next player's turn") << true << 2 << 1;
+  }
+
+  // After a mortgage, Enter on a deed that shows "Mortgage" must mortgage it, not press
+  // the hidden "Unmortgage" button and do nothing.
+  void enterPressesTheButtonThatShows() {
+    QFETCH(bool, passTheTurn);
+    QFETCH(int, owner);
+    QFETCH(int, entry);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {8, 9});
+    f.Own(2, 11);
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    QTest::keyClick(f.tabs, Qt::Key_Return);
+    QVERIFY(f.game.Players(1).Owned(1).Mortgaged);
+
+    if (passTheTurn) {
+      f.game.EndTurn(false);
+    } else {
+      f.ClickRow("lstProps", 1);
+    }
+    QVERIFY(f.Shown("cmdMortgage"));
+    QTest::keyClick(f.tabs, Qt::Key_Return);
+    QVERIFY(f.game.Players(static_cast<Integer>(owner)).Owned(static_cast<Integer>(entry)).Mortgaged);
+  }
+
+  void deedsShowWholeInTheirBox_data() {
+    QTest::addColumn<int>("prop");
+    FakeTable table;
+    ScriptedRandom random;
+    modDeedhold game(table, random);
+    game.InitBoard();
+    for (int prop = 1; prop <= 28; ++prop) {
+      QTest::newRow(game.Props(static_cast<Integer>(prop)).Name.c_str()) << prop;
+    }
+  }
+
+  // A deed that wraps "With 4 Houses: $1100" or needs a scroll bar hides the dear rents;
+  // only a utility's long sentences may wrap.
+  void deedsShowWholeInTheirBox() {
+    QFETCH(int, prop);
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.Own(1, static_cast<Integer>(prop));
+    QVERIFY(f.Show());
+    f.panel->UpdateTabs();
+    auto* box = f.Find<QPlainTextEdit>("txtPropVals");
+    QCoreApplication::processEvents();
+
+    QCOMPARE(QRect(box->mapTo(f.tabs, QPoint(0, 0)), box->size()), TwipsRect(2295, 3150, 1950, 1905));
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->verticalScrollBar()->maximum(), 0);
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    const bool utility = f.game.Props(static_cast<Integer>(prop)).Group == deedhold::kUtilities;
+    for (QTextBlock line = box->document()->begin(); line.isValid(); line = line.next()) {
+      QVERIFY2(line.layout()->lineCount() >= 1, qPrintable(line.text()));
+      if (!utility) QVERIFY2(line.layout()->lineCount() == 1, qPrintable(line.text()));
+    }
   }
 
   // Enter typed into another window is that window's business.

@@ -1,4 +1,8 @@
+#include <sys/stat.h>  // mkfifo
+
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -51,6 +55,45 @@ QString ShownToolTip(const QString& toolTip) {
   return document.toPlainText();
 }
 
+// A file at `path` that exists but that this program may not read. Returns false when the
+// test runs with rights that read everything and the system offers no such file.
+bool MakeUnreadable(QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write("GIF89a") != 6) return false;
+  file.close();
+  file.setPermissions(QFileDevice::WriteOwner);
+  if (!file.open(QIODevice::ReadOnly)) return true;
+  path = QStringLiteral("/proc/sys/vm/drop_caches");  // writable only, even for the superuser
+  QFile system(path);
+  return system.exists() && !system.open(QIODevice::ReadOnly);
+}
+
+// A picture header that promises 30000 by 30000 pixels: 3.6 GB once decoded.
+QByteArray HugeImageHeader() {
+  QByteArray bytes("GIF89a");
+  QDataStream out(&bytes, QIODevice::Append);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out << quint16(30000) << quint16(30000) << quint8(0) << quint8(0) << quint8(0);  // the screen
+  out << quint8(',') << quint16(0) << quint16(0) << quint16(30000) << quint16(30000) << quint8(0) << quint8(8);
+  return bytes;
+}
+
+// The start of a real picture, cut off before its pixels.
+QByteArray CutOffPicture() {
+  QImage image(64, 64, QImage::Format_RGB32);
+  image.fill(Qt::cyan);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.left(60);
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 class frmDeedholdTest : public QObject {
@@ -62,15 +105,24 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void optionCaptionsShowWhole_data();
+  void optionCaptionsShowWhole();
   void optionBoxesSetTheirFlags();
   void freeParkingOffHidesThePotUntilTheNextTurn();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
+  void offerLeavesThePanelFreeAndStaysWhereMoved();
+  void diceRollFromTheKeyboardAndSayTheirFaces_data();
+  void diceRollFromTheKeyboardAndSayTheirFaces();
   void closingDuringAMoveEndsTheRollCleanly();
   void startRunsTheNewGameDialog_data();
   void startRunsTheNewGameDialog();
+  void pastedNamesShowOnOneLine_data();
+  void pastedNamesShowOnOneLine();
+  void badOwnPicturesAreReportedByName_data();
+  void badOwnPicturesAreReportedByName();
 };
 
 // A control placed at the wrong spot misplaces tokens against the board picture.
@@ -92,8 +144,6 @@ void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem_data() {
       {"imgDice_6", 2640, 1395, 495, 495},     {"tabTurnOptions", 135, 1965, 4650, 6630},
       {"picDice_2", 765, 300, 495, 495},       {"picDice_1", 1725, 300, 495, 495},
       {"imgStar_0", 90, 247, 600, 600},        {"imgStar_1", 2340, 247, 600, 600},
-      {"chkDAni", 150, 705, 1590, 300},        {"chkFreeParkingMoney", 150, 2253, 1995, 300},
-      {"chkAuction", 150, 2640, 915, 300},     {"chkShowMarquee", 135, 3030, 1995, 300},
   };
   for (const auto& row : rows) {
     QTest::newRow(row.name) << QString::fromLatin1(row.name) << TwipsRect(row.left, row.top, row.width, row.height);
@@ -157,6 +207,47 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
 }
 
 // Each box must drive its own option and no other.
+void frmDeedholdTest::optionCaptionsShowWhole_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("design");
+  QTest::addColumn<qreal>("desktopPoints");
+  const struct {
+    const char* name;
+    int left, top, width;
+  } boxes[] = {
+      {"chkDAni", 150, 705, 1590},     {"chkDSounds", 150, 1092, 1590},          {"chkMAni", 150, 1479, 1590},
+      {"chkMsounds", 150, 1866, 1590}, {"chkFreeParkingMoney", 150, 2253, 1995}, {"chkAuction", 150, 2640, 915},
+      {"chkShowMarquee", 135, 3030, 1995},
+  };
+  for (const qreal points : {9.0, 12.0}) {
+    for (const auto& box : boxes) {
+      QTest::addRow("%s, desktop font %g pt", box.name, points)
+          << QString::fromLatin1(box.name) << TwipsRect(box.left, box.top, box.width, 300) << points;
+    }
+  }
+}
+
+// A caption cut off ("Auctio") hides what the box switches; the boxes keep their places
+// and grow only rightwards, within their page, whatever font the desktop uses.
+void frmDeedholdTest::optionCaptionsShowWhole() {
+  QFETCH(QString, name);
+  QFETCH(QRect, design);
+  QFETCH(qreal, desktopPoints);
+  const QFont desktop = QApplication::font();
+  QFont large = desktop;
+  large.setPointSizeF(desktopPoints);
+  QApplication::setFont(large);
+  frmDeedhold window;
+  QApplication::setFont(desktop);
+
+  auto* box = Child<QCheckBox>(window, name);
+  QCOMPARE(box->pos(), design.topLeft());
+  QCOMPARE(box->height(), design.height());
+  QVERIFY(box->width() >= design.width());
+  QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
+  QVERIFY(box->geometry().right() < box->parentWidget()->width());
+}
+
 void frmDeedholdTest::optionBoxesSetTheirFlags() {
   const struct {
     const char* box;
@@ -284,6 +375,85 @@ void frmDeedholdTest::unusedTokensStayHidden() {
 
 // Whole turns through the real window: a click starts a roll, the token walks to its
 // space, the Go salary is paid, and a click during the move starts nothing.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return, not the mortgage shortcut") << int(Qt::Key_Return);
+}
+
+// A player without a mouse reaches the dice with Tab, left die first, and rolls with a key;
+// a screen reader hears what each die shows.
+void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
+  QFETCH(int, key);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  game.OptDiceAnim = false;
+  game.OptMoveAnim = false;
+  game.ShowTurn(1);
+  game.Players(1).Owned.push_back(deedhold::OwnedRec{game.Props(1).Name, 0, 1, false});
+  game.Props(1).Owner = 1;
+  auto* die1 = Child(window, QStringLiteral("picDice_1"));
+  auto* die2 = Child(window, QStringLiteral("picDice_2"));
+  QCOMPARE(die1->accessibleName(), QStringLiteral("Die 1"));
+  die2->setFocus();
+  QTest::keyClick(die2, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), die1);
+
+  die2->setFocus();
+  random.Roll(2, 1);  // Ann: Go -> Quenby Avenue, whose offer waits without blocking
+  QTest::keyClick(die2, static_cast<Qt::Key>(key));
+  QCOMPARE(die1->accessibleDescription(), QStringLiteral("Die 1 shows 2"));
+  QCOMPARE(die2->accessibleDescription(), QStringLiteral("Die 2 shows 1"));
+  QVERIFY(random.Values.empty());
+  QCOMPARE(game.Players(1).Pos, Integer{3});
+  QVERIFY(!game.Players(1).Owned(1).Mortgaged);
+}
+
+// An offer over the panel hides the options, the tabs and the property list that stay
+// usable while it is open; moved aside, the next offer must not jump back.
+void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
+  frmDeedhold window;
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  const auto globalRect = [](const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+  const QRect panel = globalRect(Child(window, QStringLiteral("fraTurnOptions")));
+  const QRect board = globalRect(Child(window, QStringLiteral("imgBoard")));
+  const auto landOn = [&game](Integer space) {
+    game.Players(game.CurPlayer).Pos = space;
+    game.TurnState = 4;
+    game.ResolveLanding();
+  };
+  const auto shownOffer = [] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == QLatin1String("frmBuyProp") && top->isVisible()) return top;
+    }
+    return static_cast<QWidget*>(nullptr);
+  };
+
+  landOn(6);
+  QWidget* offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QVERIFY(!offer->frameGeometry().intersects(panel));
+  QVERIFY(board.contains(offer->frameGeometry()));
+
+  const QPoint movedTo = board.topLeft() + QPoint(5, 5);
+  offer->move(movedTo);
+  Child<QPushButton>(*offer, QStringLiteral("cmdDontBuy"))->click();
+  QCOMPARE(game.CurPlayer, Integer{2});
+  landOn(8);
+  offer = shownOffer();
+  QVERIFY(offer != nullptr);
+  QCOMPARE(offer->pos(), movedTo);
+}
+
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
   ScriptedRandom random;
   frmDeedhold window(&random);
@@ -374,6 +544,103 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
   QVERIFY(window.isVisible());
   QCOMPARE(static_cast<int>(window.Game().NumPlayers), players);
   QCOMPARE(window.Game().TurnState, players > 0 ? 1 : 0);
+}
+
+// A name pasted with control characters would break the message line and the captions in
+// two; the limit of 15 characters must never split a letter from its accent.
+void frmDeedholdTest::pastedNamesShowOnOneLine_data() {
+  QTest::addColumn<QString>("pasted");
+  QTest::addColumn<QString>("name");
+  QTest::newRow("line break") << "Ann\nBob" << "Ann Bob";
+  QTest::newRow("tab, CR and LF") << "Ann\tBob\r\n" << "Ann Bob  ";
+  QTest::newRow("C1 control") << QStringLiteral("Zo\u00EB\u0085Ray") << QStringLiteral("Zo\u00EB Ray");
+  QTest::newRow("line separator") << QStringLiteral("Ann\u2028Bob") << "Ann Bob";
+  QTest::newRow("accent on the 15th letter") << QStringLiteral("Bartholomew Abe\u0301rcrombie")
+                                             << QStringLiteral("Bartholomew Abe\u0301");
+}
+
+void frmDeedholdTest::pastedNamesShowOnOneLine() {
+  QFETCH(QString, pasted);
+  QFETCH(QString, name);
+  ScriptedRandom random;
+  frmDeedhold window(&random);
+  StopMarqueeTimer(window);
+  QString boxText, frameCaption;
+  AnswerModal<deedhold::ui::frmNewGame>([&](deedhold::ui::frmNewGame* dialog) {
+    auto* box = Child<QLineEdit>(*dialog, QStringLiteral("txtPlayerName"));
+    box->selectAll();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    boxText = box->text();
+    frameCaption = Child<QGroupBox>(*dialog, QStringLiteral("fraPlayer"))->title();
+    Child<QCheckBox>(*dialog, QStringLiteral("chkRandomFirst"))->setChecked(false);
+    Child<QPushButton>(*dialog, QStringLiteral("cmdStart"))->click();
+  });
+  QVERIFY(window.Start());
+  QCOMPARE(boxText, name);
+  QCOMPARE(frameCaption, QStringLiteral("#1 (%1)").arg(name));
+  QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title(), name + QStringLiteral("'s Turn..."));
+
+  // Doubles onto the jail corner post a message with the name and end nowhere else.
+  Child<QCheckBox>(window, QStringLiteral("chkDAni"))->click();
+  Child<QCheckBox>(window, QStringLiteral("chkMAni"))->click();
+  random.Roll(5, 5);
+  QTest::mouseClick(Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
+  while (!window.Game().MarqueeText.empty()) window.StepMarquee();
+  const QString line = MarqueeLine(window);
+  QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
+  QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+}
+
+// Whatever stands at the path of a player's own picture, the game starts with the built-in
+// token and the message line says which file failed and how.
+void frmDeedholdTest::badOwnPicturesAreReportedByName_data() {
+  QTest::addColumn<QString>("kind");
+  QTest::addColumn<QString>("message");  // %1 is the path
+  QTest::newRow("no path") << "none" << "No picture file chosen";
+  QTest::newRow("nothing there") << "missing" << "Picture not found: %1";
+  QTest::newRow("link to nothing") << "dangling link" << "Picture not found: %1";
+  QTest::newRow("line break in the file name") << "line break" << "Picture not found: %1";
+  QTest::newRow("folder") << "folder" << "Not a picture file: %1";
+  QTest::newRow("device") << "device" << "Not a picture file: %1";
+  QTest::newRow("named pipe") << "pipe" << "Not a picture file: %1";
+  QTest::newRow("loop of links") << "loop" << "Not a picture file: %1";
+  QTest::newRow("text") << "text" << "Not a picture file: %1";
+  QTest::newRow("no right to read") << "unreadable" << "Picture file cannot be read: %1";
+  QTest::newRow("too many bytes") << "big file" << "Picture too large to load: %1";
+  QTest::newRow("too many pixels") << "big image" << "Picture too large to load: %1";
+  QTest::newRow("cut off") << "cut off" << "Picture file is damaged: %1";
+}
+
+void frmDeedholdTest::badOwnPicturesAreReportedByName() {
+  QFETCH(QString, kind);
+  QFETCH(QString, message);
+  QTemporaryDir folder;
+  QString path = folder.filePath(QStringLiteral("token.gif"));
+  if (kind == "none") path.clear();
+  if (kind == "missing") path = QStringLiteral("/no/such/Token.gif");
+  if (kind == "dangling link") QVERIFY(QFile::link(folder.filePath("gone.gif"), path));
+  if (kind == "line break") path = folder.filePath(QStringLiteral("line\nbreak.gif"));
+  if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("token.gif")));
+  if (kind == "device") path = QStringLiteral("/dev/null");
+  if (kind == "pipe") QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+  if (kind == "loop") {
+    QVERIFY(QFile::link(path, folder.filePath("other.gif")));
+    QVERIFY(QFile::link(folder.filePath("other.gif"), path));
+  }
+  if (kind == "text") QVERIFY(WriteFile(path, "notes, not a picture"));
+  if (kind == "unreadable" && !MakeUnreadable(path)) QSKIP("every file here is readable");
+  if (kind == "big file") QVERIFY(WriteFile(path, QByteArray(9 * 1024 * 1024, 'x')));
+  if (kind == "big image") QVERIFY(WriteFile(path, HugeImageHeader()));
+  if (kind == "cut off") QVERIFY(WriteFile(path, CutOffPicture()));
+
+  frmDeedhold window;
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", deedhold::kCustomIcon, path.toStdString()}, {"Bob", 2, ""}}));
+  const QString expected = message.contains("%1") ? message.arg(path).replace('\n', ' ') : message;
+  QCOMPARE(QString::fromStdString(window.Game().MarqueeText), expected);
+  QCOMPARE(Child<QLabel>(window, QStringLiteral("imgPlayer_1"))->pixmap().toImage(),
+           deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }
 
 QTEST_MAIN(frmDeedholdTest)

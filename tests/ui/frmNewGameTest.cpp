@@ -55,6 +55,40 @@ struct Setup {
 
 std::vector<int> TurnOrderOf(const modDeedhold& game) { return {game.TurnOrder.begin(), game.TurnOrder.end()}; }
 
+const QString kTypedPath = QStringLiteral("/pictures/mine.gif");
+
+// Player `player` chooses a picture of one's own and types its path, leaving the focus in the box.
+void TypeCustomPath(Setup& setup, int player) {
+  setup.dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&setup.dialog));
+  setup.Current()->setValue(player);
+  setup.Icon(9)->click();
+  setup.CustomPath()->setFocus();
+  QTest::keyClicks(setup.CustomPath(), kTypedPath);
+  QCOMPARE(setup.dialog.focusWidget(), setup.CustomPath());
+}
+
+// Alt+B, the access key of "&Begin"; the button shows itself pressed for a moment first.
+void BeginByAccessKey(Setup& setup) {
+  QTest::keyClick(&setup.dialog, Qt::Key_B, Qt::AltModifier);
+  QVERIFY(QTest::qWaitFor([&] { return !setup.dialog.isVisible(); }, 1000));
+}
+
+// A click on the arrow at the far end (the bottom or the left) of a scroll bar; a scroll
+// bar takes no focus.
+void ClickArrow(QScrollBar* bar, bool towardsMaximum) {
+  const QPoint arrow = bar->orientation() == Qt::Vertical ? QPoint(bar->width() / 2, towardsMaximum ? bar->height() - 4 : 4)
+                                                          : QPoint(towardsMaximum ? bar->width() - 4 : 4, bar->height() / 2);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+}
+
+void TurnWheelDown(QWidget* widget) {
+  const QPointF centre = QRectF(widget->rect()).center();
+  QWheelEvent wheel(centre, widget->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(widget, &wheel);
+}
+
 QImage Filled(const QColor& colour) {
   QImage image(8, 8, QImage::Format_RGB32);
   image.fill(colour);
@@ -62,6 +96,13 @@ QImage Filled(const QColor& colour) {
 }
 
 }  // namespace
+
+// Stops the test at the first failed check inside a step.
+#define STEP(call)                          \
+  do {                                      \
+    call;                                   \
+    if (QTest::currentTestFailed()) return; \
+  } while (false)
 
 class frmNewGameTest : public QObject {
   Q_OBJECT
@@ -77,6 +118,10 @@ class frmNewGameTest : public QObject {
   void namesStopAtFifteenCharactersWithTheCaretAtTheEnd();
   void settingsSurviveChangesOfThePlayerCount();
   void eachPlayerKeepsAnOwnCustomPicture();
+  void typedPathReachesItsPlayerHoweverTheGameBegins_data();
+  void typedPathReachesItsPlayerHoweverTheGameBegins();
+  void typedPathStaysWithItsPlayerWhenAnotherBecomesCurrent_data();
+  void typedPathStaysWithItsPlayerWhenAnotherBecomesCurrent();
   void browsingOffersPictureFiltersFromTheProgramFolder();
   void orderFrameShowsOnlyForAFixedOrder();
   void cancellingLeavesNoGame_data();
@@ -196,9 +241,19 @@ void frmNewGameTest::namesStopAtFifteenCharactersWithTheCaretAtTheEnd_data() {
   QTest::newRow("exactly 15") << "" << 0 << "ABCDEFGHIJKLMNO" << false << "ABCDEFGHIJKLMNO";
   QTest::newRow("pasted in the middle") << "ABCD" << 2 << QString(40, QLatin1Char('x')) << true
                                         << "AB" + QString(13, QLatin1Char('x'));
-  // Eight faces take 16 UTF-16 units; half a face is never kept.
+  // Characters count as a reader sees them, however many UTF-16 units or code points they take.
   const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
-  QTest::newRow("letters of two units") << "" << 0 << face.repeated(8) << true << face.repeated(7);
+  QTest::newRow("letters of two units") << "" << 0 << face.repeated(16) << true << face.repeated(15);
+  QTest::newRow("eight faces fit") << "" << 0 << face.repeated(8) << true << face.repeated(8);
+  const QString accent = QStringLiteral("\u0301");
+  QTest::newRow("accent on the 15th letter") << "" << 0 << "ABCDEFGHIJKLMNO" + accent + "P" << true
+                                             << "ABCDEFGHIJKLMNO" + accent;
+  QTest::newRow("accents on every letter") << "" << 0 << ("e" + accent).repeated(16) << true
+                                           << ("e" + accent).repeated(15);
+  const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB3\xF0\x9F\x87\xB4");  // two regional letters
+  QTest::newRow("flags") << "" << 0 << flag.repeated(16) << true << flag.repeated(15);
+  const QString family = face + QChar(0x200D) + face + QChar(0x200D) + face;  // faces joined into one
+  QTest::newRow("joined faces") << "AB" << 2 << family.repeated(14) << true << "AB" + family.repeated(13);
 }
 
 void frmNewGameTest::namesStopAtFifteenCharactersWithTheCaretAtTheEnd() {
@@ -285,7 +340,7 @@ void frmNewGameTest::eachPlayerKeepsAnOwnCustomPicture() {
 
   setup.Current()->setValue(1);
   QCOMPARE(setup.Picture(QStringLiteral("imgIcon_9")), Filled(Qt::red));
-  QCOMPARE(setup.CustomPath()->text(), blue);  // the box does not follow the player
+  QCOMPARE(setup.CustomPath()->text(), red);  // the box shows the current player's own path
 
   setup.Current()->setValue(3);
   setup.Icon(9)->click();
@@ -301,6 +356,64 @@ void frmNewGameTest::eachPlayerKeepsAnOwnCustomPicture() {
     QCOMPARE(setup.game.Players(row.player).IconNum, deedhold::kCustomIcon);
     QCOMPARE(QString::fromStdString(setup.game.Players(row.player).IconFile), row.file);
   }
+}
+
+// The path the box shows when the game begins is the player's, however the game begins:
+// the box need not lose the focus first.
+void frmNewGameTest::typedPathReachesItsPlayerHoweverTheGameBegins_data() {
+  QTest::addColumn<QString>("begin");
+  QTest::newRow("Enter") << "Enter";
+  QTest::newRow("Alt+B") << "Alt+B";
+  QTest::newRow("click") << "click";
+}
+
+void frmNewGameTest::typedPathReachesItsPlayerHoweverTheGameBegins() {
+  QFETCH(QString, begin);
+  Setup setup;
+  STEP(TypeCustomPath(setup, 1));
+  if (begin == "Enter") QTest::keyClick(setup.CustomPath(), Qt::Key_Return);
+  if (begin == "Alt+B") STEP(BeginByAccessKey(setup));
+  if (begin == "click") QTest::mouseClick(Child(setup.dialog, QStringLiteral("cmdStart")), Qt::LeftButton);
+
+  QCOMPARE(setup.dialog.result(), int{QDialog::Accepted});
+  QCOMPARE(setup.game.Players(1).IconNum, deedhold::kCustomIcon);
+  QCOMPARE(QString::fromStdString(setup.game.Players(1).IconFile), kTypedPath);
+}
+
+// Every control that changes the current player leaves the typed path with the player it
+// was typed for, and the box then shows the new current player's own path.
+void frmNewGameTest::typedPathStaysWithItsPlayerWhenAnotherBecomesCurrent_data() {
+  QTest::addColumn<QString>("change");
+  QTest::addColumn<int>("typedFor");
+  QTest::addColumn<int>("nowCurrent");
+  QTest::newRow("arrow of the player selector") << "arrow" << 1 << 2;
+  QTest::newRow("wheel over the player selector") << "wheel" << 1 << 2;
+  QTest::newRow("fewer players") << "fewer" << 4 << 3;
+}
+
+void frmNewGameTest::typedPathStaysWithItsPlayerWhenAnotherBecomesCurrent() {
+  QFETCH(QString, change);
+  QFETCH(int, typedFor);
+  QFETCH(int, nowCurrent);
+  Setup setup;
+  STEP(TypeCustomPath(setup, typedFor));
+  if (change == "arrow") ClickArrow(setup.Current(), true);
+  if (change == "wheel") TurnWheelDown(setup.Current());
+  if (change == "fewer") ClickArrow(setup.Players(), false);
+  QCOMPARE(setup.Current()->value(), nowCurrent);
+  const QString shownForTheNewPlayer = setup.CustomPath()->text();
+  setup.Players()->setValue(4);
+  setup.Current()->setValue(typedFor);
+  const QString shownAgainForTheTypist = setup.CustomPath()->text();
+  setup.Current()->setValue(nowCurrent);
+  STEP(BeginByAccessKey(setup));
+
+  QCOMPARE(setup.game.Players(typedFor).IconNum, deedhold::kCustomIcon);
+  QCOMPARE(QString::fromStdString(setup.game.Players(typedFor).IconFile), kTypedPath);
+  QCOMPARE(setup.game.Players(nowCurrent).IconNum, nowCurrent);
+  QCOMPARE(QString::fromStdString(setup.game.Players(nowCurrent).IconFile), QString());
+  QCOMPARE(shownForTheNewPlayer, QString());
+  QCOMPARE(shownAgainForTheTypist, kTypedPath);
 }
 
 void frmNewGameTest::browsingOffersPictureFiltersFromTheProgramFolder() {

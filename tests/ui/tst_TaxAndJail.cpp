@@ -1,7 +1,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QMouseEvent>
+#include <memory>
+
 #include "tests/ui/DialogsGame.h"
+#include "ui/dialogs/frmFindMoney.h"
+#include "ui/dialogs/frmIncomeTax.h"
 
 using deedhold::Integer;
 using deedhold::testing::DialogsGame;
@@ -75,6 +80,49 @@ class TestTaxAndJail : public QObject {
   }
 
   // "Pay $50" frees the player at once; every other way out means trying for doubles.
+  void closingOnlyByButtons_showsNoCloseButton_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::newRow("income tax") << QStringLiteral("frmIncomeTax");
+    QTest::newRow("raise money") << QStringLiteral("frmFindMoney");
+  }
+
+  // A window manager's close button on a window that ignores it does nothing; such a window
+  // goes without that title bar and shows its title in a strip of its own, by which it
+  // still moves.
+  void closingOnlyByButtons_showsNoCloseButton() {
+    QFETCH(QString, windowName);
+    DialogsGame game;
+    std::unique_ptr<QDialog> window;
+    if (windowName == QLatin1String("frmIncomeTax")) window = std::make_unique<deedhold::ui::frmIncomeTax>(&game.MainWindow);
+    if (windowName == QLatin1String("frmFindMoney")) {
+      window = std::make_unique<deedhold::ui::frmFindMoney>(game.Game, &game.MainWindow);
+    }
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto* strip = window->findChild<QLabel*>(QStringLiteral("lblTitleStrip"));
+    QVERIFY(strip && strip->isVisible());
+    QCOMPARE(strip->text(), window->windowTitle());
+    QVERIFY(!window->windowTitle().isEmpty());
+    for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control != strip && control->objectName() != QLatin1String("fraBorder")) {
+        QVERIFY2(control->y() >= strip->height(), qPrintable(control->objectName()));
+      }
+    }
+
+    const QPoint before = window->pos();
+    const QPoint grip = strip->rect().center();
+    QTest::mousePress(strip, Qt::LeftButton, {}, grip);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)), strip->mapToGlobal(QPointF(grip + QPoint(30, 20))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip, &drag);
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, grip + QPoint(30, 20));
+    QCOMPARE(window->pos(), before + QPoint(30, 20));
+  }
+
   void jailReturnsTheChoice_data() {
     QTest::addColumn<JailExit>("exit");
     QTest::addColumn<int>("pos");

@@ -1,20 +1,28 @@
 #include "ui/common/Pictures.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QGuiApplication>
+
+#include "ui/common/PictureFile.h"
 
 namespace deedhold::ui {
 
 namespace {
 
-// Token and card pictures are small; a larger file is refused before it is decoded so a
-// hostile file cannot exhaust memory.
-constexpr qint64 kMaxFileBytes = 8 * 1024 * 1024;
-constexpr int kMaxDecodedMegabytes = 64;
+// The built-in pictures come at twice their size too, for screens with more than one
+// device pixel per logical pixel.
+constexpr qreal kSharpRatio = 2.0;
 
-QPixmap Placeholder() { return QPixmap(QStringLiteral(":/pictures/missing.png")); }
+QPixmap Placeholder() { return BuiltInPicture(QStringLiteral("missing.png")); }
+
+bool HighDensityScreen() { return qGuiApp != nullptr && qGuiApp->devicePixelRatio() > 1.0; }
+
+// A picture drawn `kSharpRatio` times larger, shown at its logical size.
+QPixmap Sharp(QPixmap pixmap) {
+  pixmap.setDevicePixelRatio(kSharpRatio);
+  return pixmap;
+}
 
 }  // namespace
 
@@ -41,24 +49,27 @@ QString FindFileNoCase(const QString& folder, const QString& relativePath) {
 }
 
 LoadedPicture LoadPicture(const QString& path) {
-  const QString shown = QDir::toNativeSeparators(path);
-  const QFileInfo info(path);
-  if (path.isEmpty() || !info.isFile()) {
-    return {Placeholder(), QStringLiteral("Picture not found: %1").arg(shown)};
-  }
-  if (info.size() > kMaxFileBytes) {
-    return {Placeholder(), QStringLiteral("Picture too large to load: %1").arg(shown)};
-  }
-  QImageReader reader(path);
-  reader.setAllocationLimit(kMaxDecodedMegabytes);
-  const QImage image = reader.read();
-  if (image.isNull()) {
-    return {Placeholder(), QStringLiteral("Picture could not be read: %1 (%2)").arg(shown, reader.errorString())};
-  }
-  return {QPixmap::fromImage(image), {}};
+  const PictureFile file = ReadPictureFile(path);
+  if (!file.Problem) return {QPixmap::fromImage(file.Image), {}};
+  const std::string shown = QDir::toNativeSeparators(path).toStdString();
+  return {Placeholder(), QString::fromStdString(texts::PictureMessage(*file.Problem, shown))};
+}
+
+QString HighDensityName(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const bool hasExtension = dot > path.lastIndexOf(QLatin1Char('/'));
+  return hasExtension ? path.left(dot) + QStringLiteral("@2x") + path.mid(dot) : path + QStringLiteral("@2x");
 }
 
 LoadedPicture LoadProgramPicture(const QString& relativePath) {
+  if (HighDensityScreen()) {
+    const QString sharp = FindFileNoCase(ProgramFolder(), HighDensityName(relativePath));
+    if (!sharp.isEmpty()) {
+      // A missing or unreadable large picture is no fault: the 1x picture serves.
+      const LoadedPicture large = LoadPicture(sharp);
+      if (large.ok()) return {Sharp(large.Pixmap), {}};
+    }
+  }
   const QString found = FindFileNoCase(ProgramFolder(), relativePath);
   if (found.isEmpty()) {
     return LoadPicture(QDir(ProgramFolder()).filePath(relativePath));
@@ -67,8 +78,14 @@ LoadedPicture LoadProgramPicture(const QString& relativePath) {
 }
 
 QPixmap BuiltInPicture(const QString& name) {
-  QPixmap pixmap(QStringLiteral(":/pictures/") + name);
-  return pixmap.isNull() ? Placeholder() : pixmap;
+  const QString path = QStringLiteral(":/pictures/") + name;
+  if (HighDensityScreen()) {
+    const QPixmap large(HighDensityName(path));
+    if (!large.isNull()) return Sharp(large);
+  }
+  const QPixmap pixmap(path);
+  if (!pixmap.isNull()) return pixmap;
+  return name == QLatin1String("missing.png") ? QPixmap() : Placeholder();
 }
 
 }  // namespace deedhold::ui

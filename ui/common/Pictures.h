@@ -20,13 +20,19 @@ QString ProgramFolder();
 QString FindFileNoCase(const QString& folder, const QString& relativePath);
 
 // Reads a picture file of at most a few megabytes. Anything else (missing, not a picture,
-// too large) gives the built-in "missing" placeholder and a message naming the file.
+// unreadable, too large, damaged) gives the built-in "missing" placeholder and a message
+// naming the file and what is wrong with it.
 LoadedPicture LoadPicture(const QString& path);
 
-// A picture beside the program, such as "Icon3.gif" or "Props/Dovre.gif".
+// The name of a picture's twice-as-large version: "Props/St. B.gif" gives "Props/St. B@2x.gif".
+QString HighDensityName(const QString& path);
+
+// A picture beside the program, such as "Icon3.gif" or "Props/Dovre.gif". On a high-density
+// screen its "@2x" version is read when there is one, and shown at the 1x picture's size.
 LoadedPicture LoadProgramPicture(const QString& relativePath);
 
-// A picture compiled into the program ("board.png", "die3.png", "star.png", "token1.png").
+// A picture compiled into the program ("board.png", "die3.png", "star.png", "token1.png"),
+// in its "@2x" version on a high-density screen.
 QPixmap BuiltInPicture(const QString& name);
 
 }  // namespace deedhold::ui

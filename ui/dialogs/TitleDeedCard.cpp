@@ -12,6 +12,11 @@ namespace deedhold::ui {
 namespace {
 
 constexpr int kPictureTop = 45;
+// The heads of the card pictures, in the card's logical pixels, inside its printed frame:
+// a street's colour band, or a railroad's or utility's symbol and name down to the rule
+// beneath it.
+constexpr QRect kStreetHead(10, 10, 397, 104);
+constexpr QRect kOtherHead(10, 10, 397, 180);
 
 // A figure label of the card. Its lines share the label's height evenly, as the rows
 // printed beside them do, so they meet those rows whatever font stands in for Arial.
@@ -52,6 +57,14 @@ int CentredLeft(int outer, int width) {
 
 }  // namespace
 
+QPixmap CardHead(const QPixmap& card, const PropertyRec& prop) {
+  const qreal ratio = card.devicePixelRatio();
+  const QRect head = IsStreet(prop) ? kStreetHead : kOtherHead;
+  QPixmap part = card.copy(QRectF(head.topLeft() * ratio, head.size() * ratio).toRect());
+  part.setDevicePixelRatio(ratio);
+  return part;
+}
+
 TitleDeedCard::TitleDeedCard(QWidget* window)
     : window_(window),
       imgProp_(new QLabel(window)),
@@ -69,6 +82,7 @@ QString TitleDeedCard::Show(const PropertyRec& prop) {
   const LoadedPicture picture = LoadProgramPicture(
       QStringLiteral("%1/%2").arg(QString::fromLatin1(kCardFolder), QString::fromStdString(CardFileName(prop))));
   imgProp_->setPixmap(picture.Pixmap);
+  imgProp_->setAccessibleName(QString::fromStdString(texts::CardPictureName(prop)));
   imgProp_->resize(picture.Pixmap.deviceIndependentSize().toSize());
 
   // Railroad and utility cards print all their numbers; only a street's are laid over.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
 class QLabel;
@@ -10,6 +11,10 @@ struct PropertyRec;
 }
 
 namespace deedhold::ui {
+
+// The head of a card picture: a street's colour band with its name, a railroad's or a
+// utility's symbol with its name. It stays legible where the whole card would be too small.
+QPixmap CardHead(const QPixmap& card, const PropertyRec& prop);
 
 // The title-deed card shown by the purchase offer and the auction: the card picture, and
 // for a street its numbers laid over the places the printed words leave for them.

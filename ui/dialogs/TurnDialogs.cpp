@@ -8,6 +8,7 @@
 #include "ui/dialogs/frmFindMoney.h"
 #include "ui/dialogs/frmIncomeTax.h"
 #include "ui/dialogs/frmPayJail.h"
+#include "ui/dialogs/OverBoard.h"
 
 namespace deedhold::ui {
 
@@ -27,7 +28,17 @@ std::unique_ptr<Window> RunModal(Window* window) {
 TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
     : QObject(mainWindow), game_(game), mainWindow_(mainWindow) {}
 
-void TurnDialogs::ShowOffer() { (new frmBuyProp(game_, mainWindow_))->Open(); }
+void TurnDialogs::ShowOffer() {
+  auto* offer = new frmBuyProp(game_, mainWindow_);
+  // The first offer opens over the board, leaving the player panel free for mortgaging.
+  if (offerPlace_) {
+    offer->move(*offerPlace_);
+  } else {
+    PlaceOverBoard(offer);
+  }
+  connect(offer, &frmBuyProp::Closed, this, [this](QPoint place) { offerPlace_ = place; });
+  offer->Open();
+}
 
 void TurnDialogs::RunAuction() {
   if (game_.CurrentAuction) RunModal(new frmAuction(game_, mainWindow_));

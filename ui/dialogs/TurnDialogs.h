@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <optional>
 
 #include "engine/TableInterface.h"
 
@@ -32,6 +34,9 @@ class TurnDialogs : public QObject {
   modDeedhold& game_;
   QPointer<QWidget> mainWindow_;
   QPointer<frmFindMoney> findMoney_;
+  // Where the last offer closed: the next one opens there, so an offer the player moved
+  // aside stays aside.
+  std::optional<QPoint> offerPlace_;
 };
 
 }  // namespace deedhold::ui

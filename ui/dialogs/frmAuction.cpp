@@ -66,9 +66,11 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   CreateBidders();
   linInit_ = new PenLine(Qt::red, Qt::DotLine, this);
   linInit_->setObjectName(QStringLiteral("linInit"));
+  linInit_->setAccessibleName(QString::fromLatin1(texts::kStartingPriceName));
   linInit_->PlaceAt(Auction::BarTop(prop.Price));
   linHigh_ = new PenLine(Qt::black, Qt::DashLine, this);
   linHigh_->setObjectName(QStringLiteral("linHigh"));
+  linHigh_->setAccessibleName(QString::fromLatin1(texts::kHighBidName));
 
   lblNextBid_ = MakeLabel(this, "lblNextBid", 0, false);
   lblNextBid_->move(Px(1455), Px(7890));
@@ -107,7 +109,10 @@ void frmAuction::CreateBidders() {
     button->setGeometry(TwipsRect(BidLeft(player), kBidTop, kBidWidth, kBidHeight));
     button->setAutoDefault(false);
     if (auction().TakesPart(static_cast<Integer>(player))) {
-      button->setToolTip(PlainToolTip(QString::fromStdString(texts::BidderTooltip(game_.Players(player)))));
+      const PlayerRec& bidder = game_.Players(player);
+      button->setToolTip(PlainToolTip(QString::fromStdString(texts::BidderTooltip(bidder))));
+      bar->setAccessibleName(QString::fromStdString(texts::CashBarName(bidder)));
+      bar->setAccessibleDescription(QString::fromStdString(texts::BidderTooltip(bidder)));
     }
     connect(button, &QPushButton::clicked, this, [this, player] { BidFor(player); });
     cmdBid_[player - 1] = button;
@@ -185,7 +190,7 @@ void frmAuction::Refresh() {
   lblCount_->adjustSize();
   lblCount_->move(lblAuctionDisp_->geometry().right() + 1 + Px(kCountGap),
                   lblAuctionDisp_->geometry().center().y() - lblCount_->height() / 2);
-  cmdPause_->setText(QString::fromStdString(state.PauseCaption()));
+  cmdPause_->setText(QString::fromStdString(texts::PauseCaption(state)));
 
   for (int player = 1; player <= kMaxPlayers; ++player) {
     const Integer index = static_cast<Integer>(player);

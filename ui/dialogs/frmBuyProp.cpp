@@ -65,6 +65,11 @@ bool frmBuyProp::event(QEvent* event) {
   return QDialog::event(event);
 }
 
+void frmBuyProp::hideEvent(QHideEvent* event) {
+  emit Closed(pos());
+  QDialog::hideEvent(event);
+}
+
 void frmBuyProp::reject() { cmdDontBuy_->click(); }
 
 void frmBuyProp::Answer(void (modDeedhold::*engineCall)()) {

@@ -25,8 +25,13 @@ class frmBuyProp : public QDialog {
   void Open();
   void ReCenter();
 
+ signals:
+  // The offer closes, answered, where the player left it.
+  void Closed(QPoint place);
+
  protected:
   bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   // Esc and the title bar's close control decline, as the second button does.
   void reject() override;
 

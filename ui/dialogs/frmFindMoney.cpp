@@ -10,6 +10,8 @@
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/OverBoard.h"
+#include "ui/dialogs/TitleStrip.h"
 
 namespace deedhold::ui {
 
@@ -54,8 +56,7 @@ QString Amount(long long dollars) { return QString::fromStdString(texts::Dollars
 }  // namespace
 
 frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
-    // No close control: the debt must be paid or given up.
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(mainWindow),
       game_(game),
       lblCaption_(MakeLabel(this, "lblCaption", QStringLiteral("You don't have enough cash to pay..."), false)),
       lblPayment_(MakeLabel(this, "lblPayment", QString(), true)),
@@ -98,6 +99,8 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   tmrCheckPay_->setObjectName(QStringLiteral("tmrCheckPay"));
   tmrCheckPay_->setInterval(10);
   connect(tmrCheckPay_, &QTimer::timeout, this, &frmFindMoney::Refresh);
+  // No close control: the debt must be paid or given up.
+  UseOwnTitleStrip(this);
 }
 
 void frmFindMoney::ShowDebt() {
@@ -106,20 +109,12 @@ void frmFindMoney::ShowDebt() {
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
   Refresh();
-  if (!placed_) PlaceOverBoard();
+  // Over the board, so the property list where the money is raised stays in view. Once
+  // placed, the window stays where the player puts it.
+  if (!placed_) placed_ = PlaceOverBoard(this);
   show();
   raise();
   activateWindow();
-}
-
-// Over the board, so the property list where the money is raised stays in view. Once
-// placed, the window stays where the player puts it.
-void frmFindMoney::PlaceOverBoard() {
-  const QWidget* board = parentWidget() ? parentWidget()->findChild<QWidget*>(QStringLiteral("imgBoard")) : nullptr;
-  if (board == nullptr || !board->isVisible()) return;
-  const QRect area(board->mapToGlobal(QPoint(0, 0)), board->size());
-  move(area.center() - rect().center());
-  placed_ = true;
 }
 
 void frmFindMoney::showEvent(QShowEvent* event) {

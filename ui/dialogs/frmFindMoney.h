@@ -32,7 +32,6 @@ class frmFindMoney : public QDialog {
 
  private:
   void Refresh();
-  void PlaceOverBoard();
   void Pay();
   void DeclareBankruptcy();
 

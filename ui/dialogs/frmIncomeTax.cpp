@@ -8,12 +8,11 @@
 
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/TitleStrip.h"
 
 namespace deedhold::ui {
 
-frmIncomeTax::frmIncomeTax(QWidget* mainWindow)
-    // No close control: the tax must be paid one way or the other.
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmIncomeTax::frmIncomeTax(QWidget* mainWindow) : QDialog(mainWindow) {
   setObjectName(QStringLiteral("frmIncomeTax"));
   setWindowTitle(QStringLiteral("Deedhold - Income Tax"));
   setModal(true);
@@ -43,6 +42,8 @@ frmIncomeTax::frmIncomeTax(QWidget* mainWindow)
   // The window grows only if a wide font needs more lines than the design's.
   const QRect design = TwipsRect(0, 0, 3945, 1710);
   setFixedSize(design.width(), std::max(design.height(), FitWrappingLabel(footnote) + 1 + Px(60)));
+  // No close control: the tax must be paid one way or the other.
+  UseOwnTitleStrip(this);
 
   cmd10Per->setFocus();
 }

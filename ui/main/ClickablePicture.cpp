@@ -1,10 +1,43 @@
 #include "ui/main/ClickablePicture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace deedhold::ui {
 
-ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) { setCursor(Qt::PointingHandCursor); }
+namespace {
+
+bool IsPressKey(const QKeyEvent* event) {
+  const int key = event->key();
+  return event->modifiers() == Qt::NoModifier &&
+         (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+}  // namespace
+
+ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {
+  setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+bool ClickablePicture::event(QEvent* event) {
+  // Enter on a focused picture is its own, not the window's shortcut.
+  if (event->type() == QEvent::ShortcutOverride && IsPressKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QLabel::event(event);
+}
+
+void ClickablePicture::keyPressEvent(QKeyEvent* event) {
+  if (IsPressKey(event) && !event->isAutoRepeat()) {
+    emit clicked();
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
 
 void ClickablePicture::mousePressEvent(QMouseEvent* event) {
   // Taking the press makes the release come here too.
@@ -13,6 +46,15 @@ void ClickablePicture::mousePressEvent(QMouseEvent* event) {
 
 void ClickablePicture::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void ClickablePicture::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 }  // namespace deedhold::ui

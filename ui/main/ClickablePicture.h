@@ -4,7 +4,8 @@
 
 namespace deedhold::ui {
 
-// A picture that reports a click of the left button released over it, as the dice do.
+// A picture that acts like a button, as the dice do: a click of the left button released
+// over it, or Space or Enter while it has the keyboard focus, reports a click.
 class ClickablePicture : public QLabel {
   Q_OBJECT
  public:
@@ -14,8 +15,11 @@ class ClickablePicture : public QLabel {
   void clicked();
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace deedhold::ui

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "engine/Texts.h"
+#include "ui/common/PasteGuard.h"
 #include "ui/common/Twips.h"
 
 namespace deedhold::ui {
@@ -17,6 +18,8 @@ Form1::Form1(const modDeedhold& game, QWidget* parent) : QDialog(parent), game_(
   txtProps_->setObjectName(QStringLiteral("txtProps"));
   txtProps_->setGeometry(TwipsRect(270, 750, 8805, 4515));
   txtProps_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  GuardPaste(txtProps_);
+  txtProps_->setAccessibleName(QString::fromLatin1(texts::kPropertyListTextName));
 
   auto* cmdPrint = new QPushButton(QStringLiteral("Print"), this);
   cmdPrint->setObjectName(QStringLiteral("cmdPrint"));

@@ -32,6 +32,7 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
   lblNoProp_ = placer->Label("lblNoProp", TwipsRect(2370, 2400, 2040, 405));
   lblNoDhld_ = placer->Label("lblNoDhld", TwipsRect(2355, 2820, 2040, 825));
   lblEffects_ = placer->Label("lblEffects", TwipsRect(2385, 4140, 1950, 2055));
+  lstImpProps_->setAccessibleName(QString::fromLatin1(texts::kImprovableListName));
   lblNoProp_->setText(QStringLiteral("You have no properties to improve on"));
   lblNoDhld_->setText(QStringLiteral(
       "You must have a deedhold of a colored group, in order to improve on the properties in that group"));

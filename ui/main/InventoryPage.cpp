@@ -12,6 +12,8 @@
 #include "engine/Texts.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/TitleDeedCard.h"
 #include "ui/main/PagePlacer.h"
 #include "ui/main/ShownText.h"
 
@@ -42,15 +44,17 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
   cmdUnMortgage_ = placer->Button("cmdUnMortgage", TwipsRect(2408, 5580, 1725, 510));
   defaultButton_ = cmdMortgage_;
   lblProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  imgProp_->setAlignment(Qt::AlignCenter);
+  lstProps_->setAccessibleName(QString::fromLatin1(texts::kPropertyListName));
+  txtPropVals_->setAccessibleName(QString::fromLatin1(texts::kDeedTextName));
+  imgProp_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   MakeDefault(cmdMortgage_);
 
   connect(lstProps_, &QListWidget::currentRowChanged, this, &InventoryPage::ShowDeed);
   connect(cmdMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.PanelPlayer(), entry); }, cmdUnMortgage_);
+    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.PanelPlayer(), entry); });
   });
   connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.PanelPlayer(), entry); }, cmdMortgage_);
+    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.PanelPlayer(), entry); });
   });
 }
 
@@ -88,11 +92,13 @@ void InventoryPage::ShowDeed() {
   lblProp_->show();
   cmdMortgage_->setVisible(!entry.Mortgaged);
   cmdUnMortgage_->setVisible(entry.Mortgaged);
+  // Enter presses whichever of the two shows.
+  MakeDefault(entry.Mortgaged ? cmdUnMortgage_ : cmdMortgage_);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
   cmdMortgage_->setEnabled(game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
-  txtPropVals_->setPlainText(ShownText(texts::DeedText(game_, entry.PropNum)));
+  ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }
 
@@ -103,18 +109,24 @@ void InventoryPage::ShowCard(const PropertyRec& prop) {
     reportedCards_.insert(file);
     game_.AddMarquee(card.Error.toStdString());
   }
-  imgProp_->setPixmap(card.Pixmap.scaled(imgProp_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  // The card's head, not the whole card: at the box's size the card's own words would be
+  // too small to read, and the deed beside it gives the figures.
+  const qreal ratio = imgProp_->devicePixelRatioF();
+  QPixmap head = CardHead(card.Pixmap, prop).scaled(imgProp_->size() * ratio, Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation);
+  head.setDevicePixelRatio(ratio);
+  imgProp_->setPixmap(head);
+  imgProp_->setAccessibleName(QString::fromStdString(texts::CardPictureName(prop)));
   imgProp_->show();
 }
 
-void InventoryPage::ActOnSelectedRow(const std::function<bool(Integer entry)>& action, QPushButton* nextDefault) {
+void InventoryPage::ActOnSelectedRow(const std::function<bool(Integer entry)>& action) {
   // Enter reaches the buttons from anywhere in the window; only this page acts on it.
   if (tabs_->currentWidget() != page_) return;
   const int row = lstProps_->currentRow();
   if (row < 0) return;
-  const bool accepted = action(static_cast<Integer>(row + 1));
+  action(static_cast<Integer>(row + 1));
   Refresh();
-  if (accepted) MakeDefault(nextDefault);
   lstProps_->setCurrentRow(row);
 }
 

@@ -37,9 +37,8 @@ class InventoryPage : public QObject {
  private:
   void ShowDeed();
   void ShowCard(const PropertyRec& prop);
-  // Mortgages or redeems the selected entry through `action`, keeps that row selected and
-  // makes `nextDefault` the default button when the engine accepted.
-  void ActOnSelectedRow(const std::function<bool(Integer entry)>& action, QPushButton* nextDefault);
+  // Mortgages or redeems the selected entry through `action` and keeps that row selected.
+  void ActOnSelectedRow(const std::function<bool(Integer entry)>& action);
   void MakeDefault(QPushButton* button);
 
   modDeedhold& game_;

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
 #include "ui/main/ClickablePicture.h"
 #include "ui/main/MainLayout.h"
@@ -34,6 +36,8 @@ constexpr int kMarqueeTickMs = 100;
 constexpr int kOptionsTab = 3;
 constexpr double kTabCaptionPoints = 8.25;
 constexpr int kTabCaptionMargin = 10;
+// What a window manager's title bar takes beside the title: its icon and its buttons.
+constexpr int kTitleBarButtonsRoom = 160;
 
 struct OptionBox {
   const char* name;
@@ -141,7 +145,8 @@ bool frmDeedhold::Start() {
 
 void frmDeedhold::BuildBoard(QWidget* client) {
   PlacePicture(client, QStringLiteral("imgBoard"), TwipsRect(225, 45, 9765, 9765),
-               BuiltInPicture(QStringLiteral("board.png")));
+               BuiltInPicture(QStringLiteral("board.png")))
+      ->setAccessibleName(QString::fromLatin1(texts::kBoardName));
   for (std::size_t space = 0; space < shpPos_.size(); ++space) {
     const layout::TwipsPoint at = layout::kSpaceMarkers[space];
     shpPos_[space] = Place<QWidget>(client, Indexed("shpPos", static_cast<int>(space)),
@@ -165,6 +170,7 @@ void frmDeedhold::BuildBoard(QWidget* client) {
   bold.setPointSizeF(8.25);
   bold.setBold(true);
   lblFreeParkCash_->setFont(bold);
+  lblFreeParkCash_->setAccessibleName(QString::fromLatin1(texts::kPotName));
 }
 
 void frmDeedhold::BuildMessageLine(QWidget* client) {
@@ -173,6 +179,7 @@ void frmDeedhold::BuildMessageLine(QWidget* client) {
   QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   fixed.setPointSizeF(9.75);
   lblMarquee_->setFont(fixed);
+  lblMarquee_->setAccessibleName(QString::fromLatin1(texts::kMessageLineName));
   SetColour(lblMarquee_, QPalette::WindowText, Qt::white);
 
   Timer1_ = new QTimer(this);
@@ -222,17 +229,20 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
   fraDice_ = Place<QGroupBox>(turnPanel, QStringLiteral("fraDice"), TwipsRect(810, 600, 3060, 1005));
   fraDice_->setTitle(FromEngine(texts::DiceCaption(game_)));
   const std::array<int, 2> dieLefts{1725, 765};  // die 1 stands right of die 2
-  for (int die = 1; die <= 2; ++die) {
+  // Made from left to right, so that the keyboard meets them in the order the eye does.
+  for (int die : {2, 1}) {
     picDice_(die) = Place<ClickablePicture>(fraDice_, Indexed("picDice", die),
                                             TwipsRect(dieLefts[static_cast<std::size_t>(die - 1)], 300, 495, 495));
     picDice_(die)->setScaledContents(true);
-    picDice_(die)->setPixmap(imgDice_(die)->pixmap());
+    picDice_(die)->setAccessibleName(FromEngine(texts::DieName(die)));
+    ShowDieFace(die, die);
     connect(picDice_(die), &ClickablePicture::clicked, this, [this] { game_.ClickDice(); });
   }
   const std::array<int, 2> starLefts{90, 2340};
   for (std::size_t star = 0; star < imgStar_.size(); ++star) {
     imgStar_[star] = PlacePicture(fraDice_, Indexed("imgStar", static_cast<int>(star)),
                                   TwipsRect(starLefts[star], 247, 600, 600), BuiltInPicture(QStringLiteral("star.png")));
+    imgStar_[star]->setAccessibleName(QString::fromLatin1(texts::kDoublesName));
     imgStar_[star]->hide();
   }
 }
@@ -242,6 +252,10 @@ void frmDeedhold::BuildOptions(QWidget* page) {
     auto* box = Place<QCheckBox>(page, QString::fromLatin1(option.name),
                                  TwipsRect(option.left, option.top, option.width, 300));
     box->setText(QString::fromLatin1(option.caption));
+    // The narrow font the boxes were drawn for; should the caption still be wider than its
+    // box, the box grows rightwards so that no caption is cut off.
+    UseDesignFont(box);
+    box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
     box->setChecked(option.flag != nullptr && game_.*option.flag);
     connect(box, &QCheckBox::toggled, this, [this, flag = option.flag](bool on) { ApplyOption(flag, on); });
   }
@@ -272,7 +286,10 @@ void frmDeedhold::StepMarquee() {
   lblMarquee_->setText(FromEngine(marqueeLine_));
 }
 
-void frmDeedhold::ShowDieFace(int die, int face) { picDice_(die)->setPixmap(imgDice_(face)->pixmap()); }
+void frmDeedhold::ShowDieFace(int die, int face) {
+  picDice_(die)->setPixmap(imgDice_(face)->pixmap());
+  picDice_(die)->setAccessibleDescription(FromEngine(texts::DieDescription(die, face)));
+}
 
 void frmDeedhold::ShowDoublesStars(bool shown) {
   for (QLabel* star : imgStar_) star->setVisible(shown);
@@ -290,6 +307,7 @@ void frmDeedhold::SetUpToken(Integer player, bool shown) {
   if (!shown) return;
   token->setPixmap(TokenPicture(player));
   token->setToolTip(PlainToolTip(FromEngine(game_.Players(player).Name)));
+  token->setAccessibleName(FromEngine(texts::TokenName(game_.Players(player))));
 }
 
 QPixmap frmDeedhold::TokenPicture(Integer player) {
@@ -345,9 +363,11 @@ void frmDeedhold::ShowTurnPanel() {
   const Integer player = game_.CurPlayer;
   if (game_.Players.contains(player)) {
     imgPlayerIcon_->setPixmap(imgPlayer_(player)->pixmap());
+    imgPlayerIcon_->setAccessibleName(imgPlayer_(player)->accessibleName());
     ShowPosition(FromEngine(texts::PositionText(game_, player)));
   }
   lblFreeParkCash_->setText(FromEngine(texts::PotText(game_)));
+  lblFreeParkCash_->setAccessibleDescription(FromEngine(texts::PotDescription(game_)));
   lblFreeParkCash_->setVisible(game_.OptFreeParkingMoney);
   UpdateTabs();
 }
@@ -356,8 +376,16 @@ void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
 
 void frmDeedhold::ShowNotice(const std::string& text) {
   if (closing_) return;
-  QMessageBox notice(QMessageBox::NoIcon, QStringLiteral("Deedhold"), FromEngine(text), QMessageBox::Ok, this);
+  const QString title = QStringLiteral("Deedhold");
+  QMessageBox notice(QMessageBox::NoIcon, title, FromEngine(text), QMessageBox::Ok, this);
   notice.setTextFormat(Qt::PlainText);
+  // A short notice would make a box so narrow that the window manager shortens its title.
+  auto* grid = qobject_cast<QGridLayout*>(notice.layout());
+  if (grid != nullptr) {
+    const int titleRoom = notice.fontMetrics().horizontalAdvance(title) + kTitleBarButtonsRoom;
+    grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
   notice.exec();
 }
 

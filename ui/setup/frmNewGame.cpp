@@ -21,7 +21,9 @@
 #include "engine/Game.h"
 #include "engine/Texts.h"
 #include "ui/common/ControlNames.h"
+#include "ui/common/PasteGuard.h"
 #include "ui/common/Pictures.h"
+#include "ui/common/PlayerName.h"
 #include "ui/common/PlainText.h"
 #include "ui/main/Form1.h"
 
@@ -29,7 +31,6 @@ namespace deedhold::ui {
 
 namespace {
 
-constexpr int kMaxNameLength = 15;
 constexpr int kIconSize = 16;
 constexpr int kFirstPlayers = 4;
 constexpr int kMinPlayers = 2;
@@ -50,13 +51,6 @@ QLabel* IconPicture(const QString& name) {
   picture->setFixedSize(kIconSize, kIconSize);
   picture->setScaledContents(true);
   return picture;
-}
-
-// `text` cut to the name limit, never splitting a letter written as two UTF-16 units.
-QString ClipName(const QString& text) {
-  int length = kMaxNameLength;
-  if (text.at(length - 1).isHighSurrogate()) --length;
-  return text.left(length);
 }
 
 }  // namespace
@@ -170,6 +164,7 @@ QWidget* frmNewGame::BuildPlayerFrame() {
   fraPlayer_ = Named(new QGroupBox, QStringLiteral("fraPlayer"));
   txtPlayerName_ = Named(new QLineEdit(PlayerNames(1)), QStringLiteral("txtPlayerName"));
   connect(txtPlayerName_, &QLineEdit::textChanged, this, &frmNewGame::NameChanged);
+  GuardPaste(txtPlayerName_);
   imgPlayerIcon_ = IconPicture(QStringLiteral("imgPlayerIcon"));
   ShowPlayerCaption(1, PlayerNames(1));
 
@@ -205,6 +200,12 @@ QWidget* frmNewGame::BuildIconFrame() {
   txtCustomIcon_ = Named(new QLineEdit, QStringLiteral("txtCustomIcon"));
   txtCustomIcon_->setEnabled(false);
   txtCustomIcon_->installEventFilter(this);
+  GuardPaste(txtCustomIcon_);
+  // The box holds the current player's path at every moment, so the game begins with
+  // what it shows however it begins and whatever changed the current player before.
+  connect(txtCustomIcon_, &QLineEdit::textChanged, this, [this](const QString& path) {
+    CustomIconPaths(CurrentPlayer()) = path;
+  });
   connect(txtCustomIcon_, &QLineEdit::returnPressed, this, &frmNewGame::CustomPathEntered);
   cmdBrowseIcons_ = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdBrowseIcons"));
   cmdBrowseIcons_->setAutoDefault(false);
@@ -264,15 +265,19 @@ void frmNewGame::CurPlayerChanged(int player) {
   optOrder_(PlayerOrder(player))->setChecked(true);
   optIcon_(PlayerIcons(player))->setChecked(true);
   EnableCustomPath();
+  txtCustomIcon_->setText(CustomIconPaths(player));
   LoadCustomPicture(CustomIconPaths(player));
   ShowChosenPicture();
 }
 
 void frmNewGame::NameChanged(const QString& text) {
-  if (text.size() > kMaxNameLength) {
-    const QString clipped = ClipName(text);
-    txtPlayerName_->setText(clipped);  // comes back here with the clipped name
-    txtPlayerName_->setCursorPosition(static_cast<int>(clipped.size()));
+  const QString fitted = FitName(text);
+  if (fitted != text) {
+    // Blanks stand in place of control characters, so the caret keeps its place unless
+    // the name was cut; then it goes behind the last character.
+    const int caret = fitted.size() < text.size() ? static_cast<int>(fitted.size()) : txtPlayerName_->cursorPosition();
+    txtPlayerName_->setText(fitted);  // comes back here with the fitted name
+    txtPlayerName_->setCursorPosition(caret);
     return;
   }
   PlayerNames(CurrentPlayer()) = text;
@@ -294,8 +299,7 @@ void frmNewGame::IconClicked(int choice) {
 }
 
 void frmNewGame::CustomPathEntered() {
-  CustomIconPaths(CurrentPlayer()) = txtCustomIcon_->text();
-  LoadCustomPicture(txtCustomIcon_->text());
+  LoadCustomPicture(CustomIconPaths(CurrentPlayer()));
   ShowChosenPicture();
 }
 
