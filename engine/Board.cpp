@@ -95,6 +95,8 @@ Integer RedemptionPrice(const PropertyRec& prop) {
   return static_cast<Integer>(MortgageValue(prop) * 11 / 10);
 }
 
+Integer BuildingSaleValue(const PropertyRec& prop) { return static_cast<Integer>(prop.HouseCost / 2); }
+
 std::string CardFileName(const PropertyRec& prop) {
   if (prop.Group == kRailroads) return "RR_" + prop.Name.substr(0, 2) + ".gif";
   return prop.Name.substr(0, 5) + ".gif";

@@ -20,6 +20,9 @@ inline constexpr Integer kJailFee = 50;
 inline constexpr Integer kJailTurnsToRelease = 3;  // failed rolls in jail before the player walks out
 inline constexpr Integer kDoublesToJail = 3;       // doubles in a row that send the player to jail
 
+inline constexpr Integer kMaxHouses = 4;
+inline constexpr Integer kHotel = 5;  // the value of Houses for a hotel
+
 inline constexpr Long kUtilities = 9;
 inline constexpr Long kRailroads = 10;
 
@@ -35,7 +38,7 @@ struct PropertyRec {
 
 struct OwnedRec {
   std::string Name;
-  Integer Houses = 0;  // 0..5, 5 is a hotel
+  Integer Houses = 0;  // 0..kMaxHouses, or kHotel
   Integer PropNum = 0;
   bool Mortgaged = false;
 };
@@ -77,6 +80,8 @@ bool IsStreet(const PropertyRec& prop);
 Integer MortgageValue(const PropertyRec& prop);
 // The mortgage value plus 10 %, fraction dropped.
 Integer RedemptionPrice(const PropertyRec& prop);
+// What the bank pays back for a house or a hotel: half its cost.
+Integer BuildingSaleValue(const PropertyRec& prop);
 
 // File name of the property's card picture inside the folder kCardFolder.
 std::string CardFileName(const PropertyRec& prop);

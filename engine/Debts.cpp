@@ -36,6 +36,8 @@ void modDeedhold::Settle(Integer payer, Integer to, Long amount, const std::stri
 
 void modDeedhold::OpenDebt(PendingDebt debt) {
   Debt = std::move(debt);
+  // The panel now acts for the debtor, who may sell but not buy.
+  table_.RefreshPlayerPanel();
   table_.ShowFindMoney();
 }
 

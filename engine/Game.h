@@ -34,6 +34,9 @@ struct DebtFigures {
   bool CanPay = false;
 };
 
+// What the Improvements tab offers on a street.
+enum class BuildingAction { BuyHouse, BuyHotel, SellHouse, SellHotel };
+
 // What the new-game dialog collects for one player.
 struct PlayerSetup {
   std::string Name;
@@ -151,6 +154,20 @@ class modDeedhold {
   bool Redeem(Integer player, Integer ownedIndex);
   // The entry is mortgaged and the cash covers its redemption price.
   bool CanRedeem(Integer player, Integer ownedIndex) const;
+  // The entry is unmortgaged and no street of its group carries buildings.
+  bool CanMortgage(Integer player, Integer ownedIndex) const;
+
+  // ---- Buildings ----
+  // Whether `action` may be done now on entry `ownedIndex` of `player`'s list: a street of a
+  // group the player owns whole, the player the panel acts for, never while the dice roll or
+  // a token moves, and only selling while a debt waits. Houses are built and sold evenly
+  // across the group, never beside a mortgaged street; the bank's stock has no limit.
+  bool CanChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex) const;
+  // Does `action` when allowed: the cost goes to the bank, a sale pays half of it back, and
+  // the message line names the player, the building and the street. False when refused.
+  bool ChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex);
+  // Some street of `group` that `player` owns carries buildings.
+  bool GroupHasBuildings(Integer player, Long group) const;
 
   // ---- Turn order ----
   // A random permutation of 1..n from the shared random source.

@@ -52,10 +52,16 @@ void modDeedhold::GiveProperty(Integer player, Integer prop) {
   Props(prop).Owner = player;
 }
 
+bool modDeedhold::CanMortgage(Integer player, Integer ownedIndex) const {
+  const PlayerRec& p = Players(player);
+  // Buildings are sold before any street of their group can be mortgaged.
+  return p.Owned.contains(ownedIndex) && !p.Owned(ownedIndex).Mortgaged &&
+         !GroupHasBuildings(player, Props(p.Owned(ownedIndex).PropNum).Group);
+}
+
 bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
-  PlayerRec& p = Players(player);
-  if (!p.Owned.contains(ownedIndex) || p.Owned(ownedIndex).Mortgaged) return false;
-  OwnedRec& entry = p.Owned(ownedIndex);
+  if (!CanMortgage(player, ownedIndex)) return false;
+  OwnedRec& entry = Players(player).Owned(ownedIndex);
   if (!CreditPlayer(player, MortgageValue(Props(entry.PropNum)))) return false;
   entry.Mortgaged = true;
   return true;

@@ -9,6 +9,8 @@ namespace deedhold {
 void modDeedhold::OfferProperty(Integer prop, Integer player) {
   OfferPlayer = player;
   OfferProp = prop;
+  // Building is open again while the offer waits, and the move may have paid the salary.
+  table_.RefreshPlayerPanel();
   table_.ShowOffer();
 }
 

@@ -41,6 +41,9 @@ class TableInterface {
 
   // Refreshes the turn panel (caption, picture, position text, pot) and the player panel.
   virtual void ShowTurnPanel() = 0;
+  // Refreshes the player panel alone: within a turn, what its buttons may do has changed
+  // (the dice began to roll, or the token stopped where a window waits).
+  virtual void RefreshPlayerPanel() = 0;
 
   // A message joined the message line's queue: a still line starts moving at once.
   virtual void MarqueeWaiting() = 0;

@@ -207,7 +207,7 @@ std::vector<Integer> ImprovableEntries(const modDeedhold& game, Integer player) 
 
 std::string ImprovementRow(const OwnedRec& entry) {
   std::string row = (entry.Mortgaged ? "*" : "") + entry.Name;
-  if (entry.Houses == 5) {
+  if (entry.Houses == kHotel) {
     row += " - \u00A4";
   } else if (entry.Houses > 0) {
     row += " - " + std::string(static_cast<std::size_t>(entry.Houses), '*');
@@ -222,14 +222,31 @@ Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row) {
   return 0;
 }
 
-BuildingButtons BuildingButtonsFor(Integer houses, Integer houseCost) {
-  const std::string cost = Num(houseCost);
+BuildingButtons BuildingButtonsFor(const modDeedhold& game, Integer player, Integer ownedIndex) {
+  const OwnedRec& entry = game.Players(player).Owned(ownedIndex);
+  const PropertyRec& prop = game.Props(entry.PropNum);
+  const std::string cost = Num(prop.HouseCost);
+  const std::string refund = Num(BuildingSaleValue(prop));
+  const Integer houses = entry.Houses;
+  const auto can = [&](BuildingAction action) { return game.CanChangeBuildings(action, player, ownedIndex); };
   BuildingButtons buttons;
-  buttons.BuyHouse = houses < 4 ? BuildingButton{"+1 House: -$" + cost, true} : BuildingButton{"+1 House: N/A", false};
-  buttons.SellHouse = houses >= 1 && houses <= 4 ? BuildingButton{"-1 House: +$" + cost, true}
-                                                 : BuildingButton{"-1 House: N/A", false};
-  buttons.ChangeHotel = {(houses == 5 ? "Sell Hotel: +$" : "Buy Hotel: -$") + cost, false};
+  buttons.BuyHouse = {houses < kMaxHouses ? "+1 House: -$" + cost : "+1 House: N/A", can(BuildingAction::BuyHouse),
+                      BuildingAction::BuyHouse};
+  buttons.SellHouse = {houses >= 1 && houses <= kMaxHouses ? "-1 House: +$" + refund : "-1 House: N/A",
+                       can(BuildingAction::SellHouse), BuildingAction::SellHouse};
+  // One button for the hotel: it buys one until there is one, then sells it.
+  buttons.ChangeHotel = houses == kHotel ? BuildingButton{"Sell Hotel: +$" + refund, can(BuildingAction::SellHotel),
+                                                          BuildingAction::SellHotel}
+                                         : BuildingButton{"Buy Hotel: -$" + cost, can(BuildingAction::BuyHotel),
+                                                          BuildingAction::BuyHotel};
   return buttons;
+}
+
+std::string BuildingMessage(BuildingAction action, const std::string& player, const std::string& street, Long amount) {
+  // In the order of BuildingAction.
+  static constexpr const char* kDeeds[] = {" buys a house on ", " buys a hotel on ", " sells a house on ",
+                                           " sells the hotel on "};
+  return player + kDeeds[static_cast<int>(action)] + street + " for $" + Num(amount) + ".";
 }
 
 std::string RentTable(const OwnedRec& entry, const PropertyRec& prop) {

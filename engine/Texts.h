@@ -71,11 +71,16 @@ Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row);
 struct BuildingButton {
   std::string Caption;
   bool Enabled = false;
+  BuildingAction Action = BuildingAction::BuyHouse;  // what a click asks for
 };
 struct BuildingButtons {
   BuildingButton BuyHouse, SellHouse, ChangeHotel;
 };
-BuildingButtons BuildingButtonsFor(Integer houses, Integer houseCost);
+// The three building buttons for entry `ownedIndex` of `player`'s list: each caption with the
+// amount its click moves, each enabled exactly when the engine would do it.
+BuildingButtons BuildingButtonsFor(const modDeedhold& game, Integer player, Integer ownedIndex);
+// "Ann buys a house on Dovrel Avenue for $50."
+std::string BuildingMessage(BuildingAction action, const std::string& player, const std::string& street, Long amount);
 std::string RentTable(const OwnedRec& entry, const PropertyRec& prop);
 
 // ---- Purchase offer and auction cards ----

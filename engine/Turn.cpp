@@ -14,6 +14,7 @@ constexpr int kMovePause = 200;
 void modDeedhold::ClickDice() {
   if (TurnState != 1 || Winner != 0) return;
   TurnState = 2;
+  table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
   RollAndMove();
 }
 

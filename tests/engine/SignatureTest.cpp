@@ -13,8 +13,8 @@ namespace {
 // change records the new value here in the same commit, saying why in its message.
 // To re-record: run `build/bin/engine_tests --gtest_filter=Signature.*` and copy the value
 // it prints into kRecordedSignature, and change the line below to say why it changed.
-// Last recorded: first recording.
-constexpr std::uint64_t kRecordedSignature = 0x85cd9066cba14e05ULL;
+// Last recorded: the seeded games' players now build and sell houses and hotels at random.
+constexpr std::uint64_t kRecordedSignature = 0xc72121274d7aeff5ULL;
 
 TEST(Signature, SeededGamesEndAsRecorded) {
   const std::uint64_t digest = SignatureDigest();

@@ -87,23 +87,32 @@ TEST_F(Texts, ImprovementsListCompleteColourGroupsOnly) {
   }
 }
 
-TEST(TextsBuildings, ButtonsByHouses) {
+// Each caption shows what its click moves (a sale brings back half the cost) and each
+// button is enabled exactly when the engine would act.
+TEST_F(Texts, BuildingButtonsByHouses) {
   const struct {
-    Integer houses;
+    Integer dovrel, quenby;  // buildings; the buttons are those of Dovrel Avenue
     const char *buy, *sell, *hotel;
-    bool buyOn, sellOn;
-  } cases[] = {{0, "+1 House: -$50", "-1 House: N/A", "Buy Hotel: -$50", true, false},
-               {2, "+1 House: -$50", "-1 House: +$50", "Buy Hotel: -$50", true, true},
-               {4, "+1 House: N/A", "-1 House: +$50", "Buy Hotel: -$50", false, true},
-               {5, "+1 House: N/A", "-1 House: N/A", "Sell Hotel: +$50", false, false}};
+    bool buyOn, sellOn, hotelOn;
+  } cases[] = {{0, 0, "+1 House: -$50", "-1 House: N/A", "Buy Hotel: -$50", true, false, false},
+               {1, 0, "+1 House: -$50", "-1 House: +$25", "Buy Hotel: -$50", false, true, false},
+               {2, 2, "+1 House: -$50", "-1 House: +$25", "Buy Hotel: -$50", true, true, false},
+               {4, 4, "+1 House: N/A", "-1 House: +$25", "Buy Hotel: -$50", false, true, true},
+               {4, 5, "+1 House: N/A", "-1 House: +$25", "Buy Hotel: -$50", false, false, true},
+               {5, 5, "+1 House: N/A", "-1 House: N/A", "Sell Hotel: +$25", false, false, true}};
   for (const auto& c : cases) {
-    const texts::BuildingButtons b = texts::BuildingButtonsFor(c.houses, 50);
+    Start(2);
+    Own(1, 1);
+    Own(1, 2);
+    game.Players(1).Owned(1).Houses = c.dovrel;
+    game.Players(1).Owned(2).Houses = c.quenby;
+    const texts::BuildingButtons b = texts::BuildingButtonsFor(game, 1, 1);
     EXPECT_EQ(b.BuyHouse.Caption, c.buy);
     EXPECT_EQ(b.SellHouse.Caption, c.sell);
     EXPECT_EQ(b.ChangeHotel.Caption, c.hotel);
-    EXPECT_EQ(b.BuyHouse.Enabled, c.buyOn);
-    EXPECT_EQ(b.SellHouse.Enabled, c.sellOn);
-    EXPECT_FALSE(b.ChangeHotel.Enabled);
+    EXPECT_EQ(b.BuyHouse.Enabled, c.buyOn) << c.dovrel << c.quenby;
+    EXPECT_EQ(b.SellHouse.Enabled, c.sellOn) << c.dovrel << c.quenby;
+    EXPECT_EQ(b.ChangeHotel.Enabled, c.hotelOn) << c.dovrel << c.quenby;
   }
 }
 

@@ -1,25 +1,49 @@
 // Thousands of headless games with random but reproducible choices, checked after every step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/support/RandomGame.h"
 
 namespace deedhold::testing {
 namespace {
 
 // Guards every rule at once: money only moves as the rules say, owners match their lists,
-// the turn order stays sound, and each turn ends exactly once, over thousands of games.
+// buildings stand only where the rules allow, the turn order stays sound, and each turn
+// ends exactly once, over thousands of games.
 TEST(WholeGame, RandomGamesStayConsistent) {
   int finished = 0;
   int bankruptcies = 0;
+  int buildingChanges = 0;
   for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
     const Outcome outcome = RandomGame(seed).Play(800);
     ASSERT_TRUE(outcome.failure.empty()) << "seed " << seed << ": " << outcome.failure;
     finished += outcome.finished ? 1 : 0;
     bankruptcies += outcome.bankruptcies;
+    buildingChanges += outcome.buildingChanges;
   }
-  // Enough games must reach bankruptcies and a winner, or those paths went untested.
+  // Enough games must reach bankruptcies, buildings and a winner, or those paths went untested.
   EXPECT_GT(bankruptcies, 1000);
   EXPECT_GT(finished, 100);
+  EXPECT_GT(buildingChanges, 10000);
+}
+
+// A measurement rather than a check, run on demand with --gtest_also_run_disabled_tests:
+// how many of the 2,000 random games reach a winner within 800 rolls when their players
+// build whenever they can while keeping $200, against the same games without building.
+TEST(WholeGame, DISABLED_BuildingBringsGamesToAnEnd) {
+  int withBuilding = 0;
+  int without = 0;
+  for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
+    const Outcome built = RandomGame(seed, Builders::WheneverAffordable).Play(800);
+    const Outcome unbuilt = RandomGame(seed, Builders::Never).Play(800);
+    ASSERT_TRUE(built.failure.empty() && unbuilt.failure.empty()) << "seed " << seed;
+    withBuilding += built.finished ? 1 : 0;
+    without += unbuilt.finished ? 1 : 0;
+  }
+  std::printf("Of 2000 random games, %d reach a winner within 800 rolls with building, %d without.\n",
+              withBuilding, without);
+  EXPECT_GT(withBuilding, without);
 }
 
 }  // namespace

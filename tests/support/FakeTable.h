@@ -26,6 +26,7 @@ class FakeTable : public TableInterface {
   }
   void ShowTurnPanel() override { ++TurnPanelShows; }
   void MarqueeWaiting() override {}  // no line to scroll: tests read MarqueeText
+  void RefreshPlayerPanel() override {}
   void ShowNotice(const std::string& text) override { Notices.push_back(text); }
   void ShowOffer() override { ++OffersShown; if (OnOffer) OnOffer(); }
   void RunAuction() override { ++AuctionsRun; if (OnAuction) OnAuction(); }

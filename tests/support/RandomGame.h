@@ -27,13 +27,22 @@ struct Outcome {
   std::string failure;  // empty when every check held
   bool finished = false;
   int bankruptcies = 0;
+  int buildingChanges = 0;  // houses and hotels bought or sold
 };
 
-// A headless game whose dice and every decision (buy, bid, mortgage, pay or give up, the
-// tax and jail choices) follow from one seed, checked for consistency after every step.
+// How the players of a random game treat houses and hotels.
+enum class Builders {
+  ClickAtRandom,       // random clicks on the building buttons, allowed or not
+  WheneverAffordable,  // every building they may buy while $200 stays in hand
+  Never,
+};
+
+// A headless game whose dice and every decision (buy, bid, build, mortgage, pay or give up,
+// the tax and jail choices) follow from one seed, checked for consistency after every step.
 class RandomGame {
  public:
-  explicit RandomGame(std::uint32_t seed) : choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
+  explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom)
+      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
     table_.OnOffer = [this] { offerOpen_ = true; };
     table_.OnAuction = [this] { Bid(); };
   }
@@ -63,9 +72,12 @@ class RandomGame {
         SettleDebt();
       } else if (offerOpen_) {
         offerOpen_ = false;
+        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(game_.CurPlayer);
         Chance(3) ? game_.DeclineOffer() : game_.BuyOffer();
       } else if (game_.TurnState == 1) {
         if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
+        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
+        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
         game_.ClickDice();
         ++rolls;
         ++expectedTurnStarts_;
@@ -74,7 +86,7 @@ class RandomGame {
       }
     }
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count())};
+    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count()), buildingChanges_};
   }
 
   const modDeedhold& Game() const { return game_; }
@@ -101,6 +113,7 @@ class RandomGame {
     const bool jailFee = game_.Debt->ResumesTurn;
     if (!Chance(6)) {
       const PlayerRec& p = game_.Players(payer);
+      SellBuildingsUntilCovered(payer);
       for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         game_.Mortgage(payer, entry);
       }
@@ -119,6 +132,50 @@ class RandomGame {
     if (p.NumOwned == 0) return;
     const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
     p.Owned(entry).Mortgaged ? game_.Redeem(player, entry) : game_.Mortgage(player, entry);
+  }
+
+  // A few clicks on the building buttons of random entries, allowed or not; the engine
+  // refuses what the rules do not allow.
+  void ChangeBuildingsAtRandom(Integer player) {
+    const PlayerRec& p = game_.Players(player);
+    if (p.NumOwned == 0) return;
+    for (int click = 0; click < 4; ++click) {
+      const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
+      if (game_.ChangeBuildings(static_cast<BuildingAction>(choices_() % 4), player, entry)) ++buildingChanges_;
+    }
+  }
+
+  // Round after round, one building on every street that may take one, so the groups rise
+  // evenly until the reserve would be touched.
+  void BuildWhileAffordable(Integer player) {
+    constexpr Long kReserve = 200;
+    const PlayerRec& p = game_.Players(player);
+    for (bool built = true; built;) {
+      built = false;
+      for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+        if (p.Cash - game_.Props(p.Owned(entry).PropNum).HouseCost < kReserve) continue;
+        if (game_.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
+            game_.ChangeBuildings(BuildingAction::BuyHotel, player, entry)) {
+          built = true;
+          ++buildingChanges_;
+        }
+      }
+    }
+  }
+
+  // Buildings go before mortgages: no street of a group that has any can be mortgaged.
+  void SellBuildingsUntilCovered(Integer payer) {
+    const PlayerRec& p = game_.Players(payer);
+    for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
+      sold = false;
+      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+        if (game_.ChangeBuildings(BuildingAction::SellHotel, payer, entry) ||
+            game_.ChangeBuildings(BuildingAction::SellHouse, payer, entry)) {
+          sold = true;
+          ++buildingChanges_;
+        }
+      }
+    }
   }
 
   void Bid() {
@@ -140,12 +197,14 @@ class RandomGame {
     }
   }
 
+  Builders builders_;
   std::mt19937 choices_;
   SeededRandom dice_;
   FakeTable table_;
   modDeedhold game_;
   PlayerSet bankrupt_;
   bool offerOpen_ = false;
+  int buildingChanges_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };
 

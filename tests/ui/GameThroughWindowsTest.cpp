@@ -1,6 +1,7 @@
 // One whole game of three players through the real windows, from the new-game dialog to
-// the winner. The dice are scripted; every decision is a click or a key on the window
-// that asks for it, and the money and the owners are checked after every step.
+// the winner, and a shorter one in which an owner builds a house and charges its rent. The
+// dice are scripted; every decision is a click or a key on the window that asks for it,
+// and the money and the owners are checked after every step.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -89,6 +90,7 @@ class GameThroughWindowsTest : public QObject {
 
  private slots:
   void threePlayersPlayToTheWinner();
+  void ownerBuildsAHouseAndChargesItsRent();
   void auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel();
   void currentPlayersBankruptcyShowsTheWinner();
 
@@ -131,6 +133,9 @@ class GameThroughWindowsTest : public QObject {
              QString::fromStdString(Game().Players(player).Name) + QStringLiteral("'s Turn..."));
   }
 
+  // Opens the main window and starts a game of `names`, in that order, from the new-game
+  // dialog.
+  void StartThroughTheDialog(const QStringList& names);
   // A fresh window with a game of `names` in that order, animations off, the dice unscripted.
   void StartDirectly(const std::vector<std::string>& names);
   QStringList Rows(const char* list);
@@ -176,24 +181,27 @@ void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
   for (QWidget* widget : QApplication::topLevelWidgets()) QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-// Three named players in a fixed order; the animations off and auctions on, from the
-// option boxes.
-void GameThroughWindowsTest::SetUpGame() {
-  AnswerModal<frmNewGame>([this](frmNewGame* setup) {
+void GameThroughWindowsTest::StartThroughTheDialog(const QStringList& names) {
+  AnswerModal<frmNewGame>([this, names](frmNewGame* setup) {
     ++modalsAnswered_;
-    Child<QScrollBar>(*setup, QStringLiteral("hscNumPlayers"))->setValue(3);
+    Child<QScrollBar>(*setup, QStringLiteral("hscNumPlayers"))->setValue(static_cast<int>(names.size()));
     Child<QCheckBox>(*setup, QStringLiteral("chkRandomFirst"))->setChecked(false);
-    const char* names[] = {"Ann", "Ben", "Cleo"};
-    for (int player = 1; player <= 3; ++player) {
+    for (int player = 1; player <= names.size(); ++player) {
       Child<QScrollBar>(*setup, QStringLiteral("vscCurPlayer"))->setValue(player);
       auto* name = Child<QLineEdit>(*setup, QStringLiteral("txtPlayerName"));
       name->selectAll();
-      QTest::keyClicks(name, QLatin1String(names[player - 1]));
+      QTest::keyClicks(name, names[player - 1]);
     }
     QTest::mouseClick(Child<QPushButton>(*setup, QStringLiteral("cmdStart")), Qt::LeftButton);
   });
   QVERIFY(window_->Start());
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+// Three named players in a fixed order; the animations off and auctions on, from the
+// option boxes.
+void GameThroughWindowsTest::SetUpGame() {
+  STEP(StartThroughTheDialog({"Ann", "Ben", "Cleo"}));
   QCOMPARE(Game().NumPlayers, Integer{3});
   QCOMPARE(Game().Players(kCleo).Name, std::string("Cleo"));
   QCOMPARE(std::vector<Integer>(Game().TurnOrder.begin(), Game().TurnOrder.end()),
@@ -427,6 +435,72 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   Roll(1, 2);
   QCOMPARE(random_.Values.size(), std::size_t{2});
   STEP(Expect(1618, 912, 10, 50));
+}
+
+// Ann buys both streets of the first group on her first lap and puts a house on Quenby
+// Avenue from the Improvements tab; Ben, passing Go, lands there and pays the rent of one
+// house. Everything else either player lands on is declined or asks nothing.
+void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
+  random_.Values.clear();  // faces the other game left unrolled
+  window_ = std::make_unique<frmDeedhold>(&random_);
+  Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
+  STEP(StartThroughTheDialog({"Ann", "Ben"}));
+  for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
+  const auto cash = [this](Long ann, Long ben) {
+    QCOMPARE(Game().Players(kAnn).Cash, ann);
+    QCOMPARE(Game().Players(kBen).Cash, ben);
+    QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+  };
+  // Each roll either offers a street, which is bought or declined, or asks nothing.
+  const auto roll = [this](int die1, int die2, const char* offerButton) {
+    Roll(die1, die2);
+    if (offerButton == nullptr) return;
+    frmBuyProp* offer = Offer();
+    QVERIFY(offer);
+    QTest::mouseClick(Child<QPushButton>(*offer, QLatin1String(offerButton)), Qt::LeftButton);
+  };
+  const struct {
+    int die1, die2;
+    const char* offerButton;
+  } firstLap[] = {
+      {1, 2, "cmdBuy"},      // Ann: Quenby Avenue
+      {2, 3, "cmdDontBuy"},  // Ben: Tarrow Railroad
+      {5, 6, "cmdDontBuy"},  // Ann: Carrow Avenue
+      {1, 4, nullptr},       // Ben: just visiting
+      {5, 6, "cmdDontBuy"},  // Ann: K. & V. Railroad
+      {4, 6, nullptr},       // Ben: Free Parking, an empty pot
+      {4, 6, "cmdDontBuy"},  // Ann: Cinder Line
+      {2, 3, "cmdDontBuy"},  // Ben: K. & V. Railroad
+      {2, 4, "cmdBuy"},      // Ann: past Go onto Dovrel Avenue
+      {4, 6, "cmdDontBuy"},  // Ben: Cinder Line
+  };
+  for (const auto& step : firstLap) STEP(roll(step.die1, step.die2, step.offerButton));
+  ExpectTurn(kAnn);
+  STEP(cash(1500 - 60 + 200 - 60, 1500));
+
+  auto* tabs = Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"));
+  tabs->setCurrentIndex(1);
+  auto* streets = Child<QListWidget>(*window_, QStringLiteral("lstImpProps"));
+  QCOMPARE(streets->count(), 2);
+  QCOMPARE(streets->currentItem()->text(), QStringLiteral("Quenby Avenue"));
+  auto* buyHouse = Child<QPushButton>(*window_, QStringLiteral("cmdBuyHouse"));
+  QCOMPARE(buyHouse->text(), QStringLiteral("+1 House: -$50"));
+  QVERIFY(buyHouse->isEnabled());
+  QTest::mouseClick(buyHouse, Qt::LeftButton);
+  QCOMPARE(streets->currentItem()->text(), QStringLiteral("Quenby Avenue - *"));
+  QVERIFY(!buyHouse->isEnabled());  // Dovrel Avenue first
+  QVERIFY(Game().MarqueeText.ends_with("Ann buys a house on Quenby Avenue for $50."));
+  STEP(cash(1530, 1500));
+  // The deed of a street in a built group offers no mortgage.
+  tabs->setCurrentIndex(0);
+  QVERIFY(!Child<QPushButton>(*window_, QStringLiteral("cmdMortgage"))->isEnabled());
+
+  STEP(roll(3, 6, nullptr));  // Ann: just visiting
+  STEP(roll(2, 6, nullptr));  // Ben: past Go onto Quenby Avenue
+  QVERIFY(Game().MarqueeText.ends_with("Ben pays $20 rent to Ann on Quenby Avenue"));
+  STEP(cash(1550, 1500 + 200 - 20));
+  ExpectTurn(kAnn);
+  QVERIFY(window_->close());
 }
 
 void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names) {

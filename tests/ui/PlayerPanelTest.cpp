@@ -39,7 +39,14 @@ class PanelTable : public FakeTable {
     FakeTable::ShowTurnPanel();
     if (OnTurnPanel) OnTurnPanel();
   }
-  std::function<void()> OnTurnPanel;
+  void RefreshPlayerPanel() override {
+    if (OnTurnPanel) OnTurnPanel();
+  }
+  bool Pause(int milliseconds) override {
+    if (OnPause) OnPause();
+    return FakeTable::Pause(milliseconds);
+  }
+  std::function<void()> OnTurnPanel, OnPause;
 };
 
 // A window holding tabTurnOptions with its four pages, the panel on it, and a game.
@@ -538,29 +545,33 @@ class PlayerPanelTest : public QObject {
     QTest::addColumn<QString>("sellHouse");
     QTest::addColumn<bool>("sellEnabled");
     QTest::addColumn<QString>("changeHotel");
+    QTest::addColumn<bool>("hotelEnabled");
 
     QTest::newRow("Dovrel Avenue unbuilt")
         << QList<int>{1, 2} << 0 << 0 << "Dovrel Avenue"
         << "Rents on Dovrel Ave.\n>Rent: 4 (2x)\n1h: 10\n2h: 30\n3h: 90\n4h: 160\nHotel: 250"
-        << "+1 House: -$50" << true << "-1 House: N/A" << false << "Buy Hotel: -$50";
+        << "+1 House: -$50" << true << "-1 House: N/A" << false << "Buy Hotel: -$50" << false;
     QTest::newRow("Upper Wendel Avenue, second row")
         << QList<int>{23, 24, 25} << 1 << 0 << "Upper Wendel Avenue"
         << "Rents on Upper Wendel Ave.\n>Rent: 52 (2x)\n1h: 130\n2h: 390\n3h: 900\n4h: 1100\nHotel: 1275"
-        << "+1 House: -$200" << true << "-1 House: N/A" << false << "Buy Hotel: -$200";
+        << "+1 House: -$200" << true << "-1 House: N/A" << false << "Buy Hotel: -$200" << false;
     QTest::newRow("a name without Avenue")
         << QList<int>{7, 9, 10} << 0 << 0 << "St. Berrin Place"
         << "Rents on St. Berrin Place\n>Rent: 20 (2x)\n1h: 50\n2h: 150\n3h: 450\n4h: 625\nHotel: 750"
-        << "+1 House: -$100" << true << "-1 House: N/A" << false << "Buy Hotel: -$100";
+        << "+1 House: -$100" << true << "-1 House: N/A" << false << "Buy Hotel: -$100" << false;
     QTest::newRow("two houses") << QList<int>{1, 2} << 1 << 2 << "Quenby Avenue - **"
                                 << "Rents on Quenby Ave.\nRent: 8 (2x)\n1h: 20\n>2h: 60\n3h: 180\n4h: 320\nHotel: 450"
-                                << "+1 House: -$50" << true << "-1 House: +$50" << true << "Buy Hotel: -$50";
+                                << "+1 House: -$50" << true << "-1 House: +$25" << true << "Buy Hotel: -$50" << false;
+    QTest::newRow("four houses") << QList<int>{4, 5, 6} << 2 << 4 << "Pradel Avenue - ****"
+                                 << "Rents on Pradel Ave.\nRent: 16 (2x)\n1h: 40\n2h: 100\n3h: 300\n>4h: 450\nHotel: 600"
+                                 << "+1 House: N/A" << false << "-1 House: +$25" << true << "Buy Hotel: -$50" << true;
     QTest::newRow("a hotel") << QList<int>{27, 28} << 1 << 5 << QString::fromUtf8("CrownMere - \u00A4")
                              << "Rents on CrownMere\nRent: 100 (2x)\n1h: 200\n2h: 600\n3h: 1400\n4h: 1700\n>Hotel: 2000"
-                             << "+1 House: N/A" << false << "-1 House: N/A" << false << "Sell Hotel: +$200";
+                             << "+1 House: N/A" << false << "-1 House: N/A" << false << "Sell Hotel: +$100" << true;
   }
 
-  // The selected street's building costs and rent table, with its level marked; the
-  // buttons only preview.
+  // The selected street's building costs and rent table, with its level marked; every
+  // street of the group carries the same buildings.
   void rentPreview() {
     QFETCH(QList<int>, owned);
     QFETCH(int, row);
@@ -572,10 +583,11 @@ class PlayerPanelTest : public QObject {
     QFETCH(QString, sellHouse);
     QFETCH(bool, sellEnabled);
     QFETCH(QString, changeHotel);
+    QFETCH(bool, hotelEnabled);
     PanelFixture f;
     QVERIFY(f.StartGame());
     f.OwnAll(1, owned);
-    f.game.Players(1).Owned(row + 1).Houses = static_cast<Integer>(houses);
+    for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = static_cast<Integer>(houses);
     QVERIFY(f.Show());
     f.ShowTab(kImprovements);
     f.ClickRow("lstImpProps", row);
@@ -590,11 +602,122 @@ class PlayerPanelTest : public QObject {
     QCOMPARE(sell->text(), sellHouse);
     QCOMPARE(sell->isEnabled(), sellEnabled);
     QCOMPARE(hotel->text(), changeHotel);
-    QVERIFY(!hotel->isEnabled());
+    QCOMPARE(hotel->isEnabled(), hotelEnabled);
+  }
 
-    for (QAbstractButton* button : {buy, sell}) QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(f.game.Players(1).Owned(row + 1).Houses, Integer(houses));
-    QCOMPARE(f.game.Players(1).Cash, 1500);
+  // Ann builds Dovrel and Quenby Avenue up to a hotel and back down by clicks alone: each
+  // click moves the money and the buildings, the clicked street stays selected, and the
+  // buttons follow even building. The deed's mortgage button waits until all is sold.
+  void buildingButtons_clickThroughTheirStates() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2});
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
+    auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
+    auto* sell = f.Find<QAbstractButton>("cmdSellHouse");
+    auto* hotel = f.Find<QAbstractButton>("cmdChangeHotel");
+    const auto& ann = f.game.Players(1);
+    const std::int64_t moneyInPlay = ann.Cash + f.game.Players(2).Cash + f.game.BankLedger;
+    struct Step {
+      int row;
+      const char* click;
+      QString dovrel, quenby;  // the rows afterwards
+      int cash;
+      bool buyOn, sellOn, hotelOn;  // for the clicked row afterwards
+      const char* hotelCaption;
+    };
+    const QString hotelMark = QString::fromUtf8(" - \u00A4");
+    const Step steps[] = {
+        {0, "cmdBuyHouse", "Dovrel Avenue - *", "Quenby Avenue", 1450, false, true, false, "Buy Hotel: -$50"},
+        {0, "cmdBuyHouse", "Dovrel Avenue - *", "Quenby Avenue", 1450, false, true, false, "Buy Hotel: -$50"},
+        {1, "cmdBuyHouse", "Dovrel Avenue - *", "Quenby Avenue - *", 1400, true, true, false, "Buy Hotel: -$50"},
+        {1, "cmdBuyHouse", "Dovrel Avenue - *", "Quenby Avenue - **", 1350, false, true, false, "Buy Hotel: -$50"},
+        {0, "cmdBuyHouse", "Dovrel Avenue - **", "Quenby Avenue - **", 1300, true, true, false, "Buy Hotel: -$50"},
+        {0, "cmdBuyHouse", "Dovrel Avenue - ***", "Quenby Avenue - **", 1250, false, true, false, "Buy Hotel: -$50"},
+        {1, "cmdBuyHouse", "Dovrel Avenue - ***", "Quenby Avenue - ***", 1200, true, true, false, "Buy Hotel: -$50"},
+        {1, "cmdBuyHouse", "Dovrel Avenue - ***", "Quenby Avenue - ****", 1150, false, true, false, "Buy Hotel: -$50"},
+        {1, "cmdChangeHotel", "Dovrel Avenue - ***", "Quenby Avenue - ****", 1150, false, true, false, "Buy Hotel: -$50"},
+        {0, "cmdBuyHouse", "Dovrel Avenue - ****", "Quenby Avenue - ****", 1100, false, true, true, "Buy Hotel: -$50"},
+        {0, "cmdChangeHotel", "Dovrel Avenue" + hotelMark, "Quenby Avenue - ****", 1050, false, false, true,
+         "Sell Hotel: +$25"},
+        {1, "cmdSellHouse", "Dovrel Avenue" + hotelMark, "Quenby Avenue - ****", 1050, false, false, true,
+         "Buy Hotel: -$50"},
+        {0, "cmdChangeHotel", "Dovrel Avenue - ****", "Quenby Avenue - ****", 1075, false, true, true,
+         "Buy Hotel: -$50"},
+        {0, "cmdSellHouse", "Dovrel Avenue - ***", "Quenby Avenue - ****", 1100, true, false, false,
+         "Buy Hotel: -$50"},
+        {0, "cmdSellHouse", "Dovrel Avenue - ***", "Quenby Avenue - ****", 1100, true, false, false,
+         "Buy Hotel: -$50"},
+    };
+    for (const Step& step : steps) {
+      f.ClickRow("lstImpProps", step.row);
+      f.Click(step.click);
+      const QString where = QStringLiteral("%1 on row %2, cash %3").arg(step.click).arg(step.row).arg(ann.Cash);
+      QCOMPARE(f.Rows("lstImpProps"), (QStringList{step.dovrel, step.quenby}));
+      QCOMPARE(f.Find<QListWidget>("lstImpProps")->currentRow(), step.row);
+      QCOMPARE(ann.Cash, step.cash);
+      QVERIFY2(buy->isEnabled() == step.buyOn, qPrintable(where));
+      QVERIFY2(sell->isEnabled() == step.sellOn, qPrintable(where));
+      QVERIFY2(hotel->isEnabled() == step.hotelOn, qPrintable(where));
+      QCOMPARE(hotel->text(), QLatin1String(step.hotelCaption));
+      QCOMPARE(ann.Cash + f.game.Players(2).Cash + f.game.BankLedger, moneyInPlay);
+    }
+    QVERIFY(QString::fromStdString(f.game.MarqueeText).endsWith(" | Ann sells a house on Dovrel Avenue for $25."));
+
+    f.ShowTab(kInventory);
+    QVERIFY(!f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
+    f.Click("cmdMortgage");
+    QVERIFY(!ann.Owned(1).Mortgaged);
+    for (int house = 0; house < 7; ++house) {
+      QVERIFY(f.game.ChangeBuildings(deedhold::BuildingAction::SellHouse, 1, static_cast<Integer>(house % 2 == 0 ? 2 : 1)));
+    }
+    f.panel->UpdateTabs();
+    QVERIFY(f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
+  }
+
+  // The panel's clicks still arrive while the dice roll and the token moves; the building
+  // buttons rest then, and wake again when the offer waits at the end of the move.
+  void buildingButtons_restWhileTheDiceRoll() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2});
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
+    auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
+    QVERIFY(buy->isEnabled());
+    int pauses = 0;
+    f.table.OnPause = [&] {
+      ++pauses;
+      QVERIFY(!buy->isEnabled());
+      QTest::mouseClick(buy, Qt::LeftButton);
+    };
+    f.table.OnOffer = [&] { QVERIFY(buy->isEnabled()); };
+    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
+    f.random.Roll(2, 4);  // onto Vintal Avenue, for sale
+    f.game.ClickDice();
+    QCOMPARE(pauses, 5 + 6);
+    QCOMPARE(f.table.OffersShown, 1);
+    QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
+  }
+
+  // While a debt waits the debtor may sell but not buy, and the sale raises the cash
+  // the raise-money window reads.
+  void whileInDebt_onlySelling() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2});
+    for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = 1;
+    QVERIFY(f.Show());
+    f.ShowTab(kImprovements);
+    f.game.TurnState = 0;
+    f.game.DoFindMoney("Rent", 1520, 1, "paid", deedhold::kToBank, -1);
+    QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
+    QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
+
+    f.Click("cmdSellHouse");
+    QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
+    QVERIFY(f.game.FindMoneyFigures().CanPay);
   }
 
   // A card picture that cannot be read shows the placeholder and is named on the message

@@ -40,15 +40,19 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
   lblEffects_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   connect(lstImpProps_, &QListWidget::currentRowChanged, this, &ImprovementsPage::Preview);
+  connect(cmdBuyHouse_, &QPushButton::clicked, this, [this] { Act(shown_.BuyHouse.Action); });
+  connect(cmdSellHouse_, &QPushButton::clicked, this, [this] { Act(shown_.SellHouse.Action); });
+  connect(cmdChangeHotel_, &QPushButton::clicked, this, [this] { Act(shown_.ChangeHotel.Action); });
 }
 
 void ImprovementsPage::Refresh() {
-  const PlayerRec& player = game_.Players(game_.PanelPlayer());
+  const Integer owner = game_.PanelPlayer();
+  const PlayerRec& player = game_.Players(owner);
   {
     // The preview runs once below, not once per row added.
     const QSignalBlocker blocker(lstImpProps_);
     lstImpProps_->clear();
-    for (Integer entry : texts::ImprovableEntries(game_, game_.PanelPlayer())) {
+    for (Integer entry : texts::ImprovableEntries(game_, owner)) {
       lstImpProps_->addItem(QString::fromStdString(texts::ImprovementRow(player.Owned(entry))));
     }
     if (lstImpProps_->count() > 0) lstImpProps_->setCurrentRow(0);
@@ -69,20 +73,33 @@ void ImprovementsPage::ShowPreviewControls(bool shown) {
   }
 }
 
-void ImprovementsPage::Preview() {
+Integer ImprovementsPage::SelectedEntry() const {
   const QListWidgetItem* row = lstImpProps_->currentItem();
-  if (row == nullptr) return;
-  const PlayerRec& player = game_.Players(game_.PanelPlayer());
-  const Integer entryIndex = texts::EntryOfImprovementRow(player, row->text().toStdString());
-  if (entryIndex == 0) return;
-  const OwnedRec& entry = player.Owned(entryIndex);
-  const PropertyRec& prop = game_.Props(entry.PropNum);
+  if (row == nullptr) return 0;
+  return texts::EntryOfImprovementRow(game_.Players(game_.PanelPlayer()), row->text().toStdString());
+}
 
-  const texts::BuildingButtons buttons = texts::BuildingButtonsFor(entry.Houses, prop.HouseCost);
-  SetButton(cmdBuyHouse_, buttons.BuyHouse);
-  SetButton(cmdSellHouse_, buttons.SellHouse);
-  SetButton(cmdChangeHotel_, buttons.ChangeHotel);
-  lblEffects_->setText(ShownText(texts::RentTable(entry, prop)));
+void ImprovementsPage::Preview() {
+  const Integer entryIndex = SelectedEntry();
+  if (entryIndex == 0) return;
+  const Integer owner = game_.PanelPlayer();
+  const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
+
+  shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
+  SetButton(cmdBuyHouse_, shown_.BuyHouse);
+  SetButton(cmdSellHouse_, shown_.SellHouse);
+  SetButton(cmdChangeHotel_, shown_.ChangeHotel);
+  lblEffects_->setText(ShownText(texts::RentTable(entry, game_.Props(entry.PropNum))));
+}
+
+void ImprovementsPage::Act(BuildingAction action) {
+  const Integer entry = SelectedEntry();
+  if (entry == 0) return;
+  const int row = lstImpProps_->currentRow();
+  game_.ChangeBuildings(action, game_.PanelPlayer(), entry);
+  // The row texts change with the buildings; the same street stays selected.
+  Refresh();
+  lstImpProps_->setCurrentRow(row);
 }
 
 }  // namespace deedhold::ui

@@ -2,34 +2,37 @@
 
 #include <QObject>
 
+#include "engine/Texts.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QWidget;
 
-namespace deedhold {
-class modDeedhold;
-}
 
 namespace deedhold::ui {
 
 // The "Improvements" page: the streets of complete colour groups of the player the panel
-// acts for, what a house or the hotel would cost on the selected one, and its rent at every
-// building level.
-// A preview only: the building buttons have no action.
+// acts for, the buttons that build and sell houses and the hotel on the selected one, and
+// its rent at every building level.
 class ImprovementsPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
   ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list for the panel's player and previews its first row.
+  // Rebuilds the list for the player the panel acts for and previews its first row.
   void Refresh();
 
  private:
   void Preview();
   void ShowPreviewControls(bool shown);
+  // The Owned entry of the selected row, or 0.
+  Integer SelectedEntry() const;
+  // Asks the engine to do `action` on the selected street, then shows the result on the
+  // same row.
+  void Act(BuildingAction action);
 
   modDeedhold& game_;
   QListWidget* lstImpProps_ = nullptr;
@@ -39,6 +42,8 @@ class ImprovementsPage : public QObject {
   QLabel* lblNoProp_ = nullptr;
   QLabel* lblNoDhld_ = nullptr;
   QLabel* lblEffects_ = nullptr;
+  // The buttons as the last preview set them: what each click asks the engine for.
+  texts::BuildingButtons shown_;
 };
 
 }  // namespace deedhold::ui

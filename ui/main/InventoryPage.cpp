@@ -96,6 +96,7 @@ void InventoryPage::ShowDeed() {
   MakeDefault(entry.Mortgaged ? cmdUnMortgage_ : cmdMortgage_);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
+  cmdMortgage_->setEnabled(game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();

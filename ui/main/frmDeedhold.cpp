@@ -380,6 +380,8 @@ void frmDeedhold::ShowTurnPanel() {
   UpdateTabs();
 }
 
+void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
+
 void frmDeedhold::ShowNotice(const std::string& text) {
   if (closing_) return;
   const QString title = QStringLiteral("Deedhold");

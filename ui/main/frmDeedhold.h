@@ -50,6 +50,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   bool Pause(int milliseconds) override;
   void ShowTurnPanel() override;
   void MarqueeWaiting() override;
+  void RefreshPlayerPanel() override;
   void ShowNotice(const std::string& text) override;
   void ShowOffer() override;
   void RunAuction() override;
