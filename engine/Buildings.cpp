@@ -8,9 +8,9 @@ namespace deedhold {
 
 namespace {
 
-// The dice are rolling (2) or the token is moving (3): the panel's clicks still arrive then,
+// The dice are rolling or the token is moving: the panel's clicks still arrive then,
 // but nothing may change hands until the token has stopped.
-bool DiceInMotion(Long turnState) { return turnState == 2 || turnState == 3; }
+bool DiceInMotion(Long turnState) { return turnState == kDiceRolling || turnState == kTokenMoving; }
 
 bool Buys(BuildingAction action) { return action == BuildingAction::BuyHouse || action == BuildingAction::BuyHotel; }
 

@@ -15,7 +15,7 @@ void modDeedhold::DoFindMoney(const std::string& PayCap, Long AmountNeeded, Inte
 void modDeedhold::PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,
                            const std::string& post) {
   if (Players(payer).Cash < amount) {
-    TurnState = 0;
+    TurnState = kNoTurnWaiting;
     DoFindMoney(payCap, amount, payer, post, debtTo, -1);
     return;
   }
@@ -89,7 +89,7 @@ void modDeedhold::DeclareBankruptcy() {
     Winner = TurnOrder(1);
     // The game is over: the panels show the winner from now on.
     CurPlayer = Winner;
-    TurnState = 0;
+    TurnState = kNoTurnWaiting;
     const std::string announcement = texts::TurnCaption(*this);
     AddMarquee(announcement);
     table_.ShowTurnPanel();

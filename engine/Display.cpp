@@ -54,14 +54,14 @@ void modDeedhold::StartGame() {
 
 void modDeedhold::ShowTurn(Integer slot) {
   CurPlayer = TurnOrder(slot);
-  TurnState = 1;
+  TurnState = kWaitingForDice;
   table_.ShowTurnPanel();
   if (Players(CurPlayer).Pos != kJailCell) return;
 
-  TurnState = 9;
+  TurnState = kJailChoiceOpen;
   if (table_.AskJailChoice() == JailChoice::PayFee) PayJailFee();
-  // A fee the player cannot cover leaves the dice inert (0) until it is paid.
-  if (TurnState == 9) TurnState = 1;
+  // A fee the player cannot cover leaves the dice inert until it is paid.
+  if (TurnState == kJailChoiceOpen) TurnState = kWaitingForDice;
   table_.ShowTurnPanel();
 }
 

@@ -24,6 +24,19 @@ struct PendingDebt {
   bool ResumesTurn = false;
 };
 
+// What the game is doing, as `TurnState` holds it. The dice act only on kWaitingForDice.
+inline constexpr Long kNoTurnWaiting = 0;  // before the first game, and while a debt waits
+inline constexpr Long kWaitingForDice = 1;
+inline constexpr Long kDiceRolling = 2;
+inline constexpr Long kTokenMoving = 3;
+inline constexpr Long kResolvingLanding = 4;
+inline constexpr Long kOnProperty = 5;  // rent, the purchase offer or an auction
+inline constexpr Long kOnChest = 6;
+inline constexpr Long kOnChance = 7;
+inline constexpr Long kIncomeTaxOpen = 8;
+inline constexpr Long kJailChoiceOpen = 9;
+inline constexpr Long kOnLuxuryTax = 10;
+
 inline constexpr Integer kToPot = -1;
 inline constexpr Integer kToBank = 0;
 
@@ -57,7 +70,7 @@ class modDeedhold {
   OneBased<PropertyRec> Props;
   OneBased<Integer> TurnOrder;
   Integer CurPlayer = 0;
-  Long TurnState = 0;
+  Long TurnState = kNoTurnWaiting;
   Integer DiceTotal = 0;
   bool RolledDoubles = false;
   Integer DoublesCount = 0;

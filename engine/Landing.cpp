@@ -9,19 +9,19 @@ void modDeedhold::ResolveLanding() {
   const Integer pos = player.Pos;
   switch (KindOfSpace(pos)) {
     case SpaceKind::Property:
-      TurnState = 5;
+      TurnState = kOnProperty;
       LandOnProperty(pos, CurPlayer);
       return;
     case SpaceKind::Chest:
-      TurnState = 6;
+      TurnState = kOnChest;
       ChestNotice(pos, CurPlayer);
       break;
     case SpaceKind::Chance:
-      TurnState = 7;
+      TurnState = kOnChance;
       ChanceNotice(pos, CurPlayer);
       break;
     case SpaceKind::IncomeTax:
-      TurnState = 8;
+      TurnState = kIncomeTaxOpen;
       LandOnIncomeTax(CurPlayer);
       return;
     case SpaceKind::FreeParking:
@@ -34,7 +34,7 @@ void modDeedhold::ResolveLanding() {
       PlaceToken(CurPlayer, false, false, false);
       break;
     case SpaceKind::LuxuryTax:
-      TurnState = 10;
+      TurnState = kOnLuxuryTax;
       PayLuxuryTax(CurPlayer);
       return;
     case SpaceKind::Go:
@@ -95,7 +95,7 @@ void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice(texts
 void modDeedhold::ChanceNotice(Integer, Integer player) { table_.ShowNotice(texts::ChanceNotice(player)); }
 
 void modDeedhold::LandOnIncomeTax(Integer) {
-  TurnState = 8;
+  TurnState = kIncomeTaxOpen;
   PayIncomeTax(table_.AskIncomeTax());
 }
 

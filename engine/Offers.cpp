@@ -15,12 +15,12 @@ void modDeedhold::OfferProperty(Integer prop, Integer player) {
 }
 
 void modDeedhold::BuyOffer() {
-  if (TurnState != 5 || CurrentAuction) return;  // no offer is open
+  if (TurnState != kOnProperty || CurrentAuction) return;  // no offer is open
   const PropertyRec& prop = Props(OfferProp);
   // The offer stays open while the main window is usable, so the buyer may have spent
   // money meanwhile; a buyer now short pays through the raise-money window, never below zero.
   if (Players(OfferPlayer).Cash < prop.Price) {
-    TurnState = 0;
+    TurnState = kNoTurnWaiting;
     DoFindMoney(texts::PurchaseReason(prop), prop.Price, OfferPlayer, "", kToBank, OfferProp);
     return;
   }
@@ -30,7 +30,7 @@ void modDeedhold::BuyOffer() {
 }
 
 void modDeedhold::DeclineOffer() {
-  if (TurnState != 5 || CurrentAuction) return;  // no offer is open
+  if (TurnState != kOnProperty || CurrentAuction) return;  // no offer is open
   if (!OptAuction) {
     EndTurn(RolledDoubles);
     return;
@@ -62,7 +62,7 @@ void modDeedhold::FinishAuction() {
   const Integer winner = auction.HighBidder;
   const std::string post = texts::AuctionPaid(Players(winner).Name, prop, auction.CurBid);
   if (Players(winner).Cash < auction.CurBid) {
-    TurnState = 0;
+    TurnState = kNoTurnWaiting;
     DoFindMoney(texts::AuctionPurchaseReason(prop), auction.CurBid, winner, post, kToBank, auction.Prop);
     return;
   }

@@ -38,7 +38,7 @@ void modDeedhold::PayJailFee() {
   Players(player).Pos = kJailCorner;
   PlaceToken(player, false, false, false);
   if (Players(player).Cash < kJailFee) {
-    TurnState = 0;
+    TurnState = kNoTurnWaiting;
     // Settled before the player may roll: paying lets the turn go on instead of ending it.
     OpenDebt(PendingDebt{texts::JailFeeReason(), kJailFee, player, post, kToBank, -1, true});
     return;

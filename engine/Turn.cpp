@@ -12,8 +12,8 @@ constexpr int kMovePause = 200;
 }  // namespace
 
 void modDeedhold::ClickDice() {
-  if (TurnState != 1 || Winner != 0) return;
-  TurnState = 2;
+  if (TurnState != kWaitingForDice || Winner != 0) return;
+  TurnState = kDiceRolling;
   table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
   RollAndMove();
 }
@@ -78,9 +78,9 @@ void modDeedhold::RollAndMove() {
     EndTurn(false);
     return;
   }
-  TurnState = 3;
+  TurnState = kTokenMoving;
   if (!AdvanceToken()) return;
-  TurnState = 4;
+  TurnState = kResolvingLanding;
   ResolveLanding();
 }
 

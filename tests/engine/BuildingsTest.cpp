@@ -142,14 +142,14 @@ TEST_F(Buildings, WhoAndWhen) {
     Integer winner;
     bool allowed;
   } cases[] = {
-      {"the current player, waiting for the dice", 1, 1, 1, 0, true},
-      {"while an offer waits", 1, 1, 5, 0, true},
-      {"while the dice roll", 1, 1, 2, 0, false},
-      {"while the token moves", 1, 1, 3, 0, false},
-      {"after the game is over", 1, 1, 0, 1, false},
-      {"another player", 2, 1, 1, 0, false},
-      {"a railroad", 1, 3, 1, 0, false},
-      {"a street of an incomplete group", 1, 4, 1, 0, false},
+      {"the current player, waiting for the dice", 1, 1, kWaitingForDice, 0, true},
+      {"while an offer waits", 1, 1, kOnProperty, 0, true},
+      {"while the dice roll", 1, 1, kDiceRolling, 0, false},
+      {"while the token moves", 1, 1, kTokenMoving, 0, false},
+      {"after the game is over", 1, 1, kNoTurnWaiting, 1, false},
+      {"another player", 2, 1, kWaitingForDice, 0, false},
+      {"a railroad", 1, 3, kWaitingForDice, 0, false},
+      {"a street of an incomplete group", 1, 4, kWaitingForDice, 0, false},
   };
   for (const auto& c : cases) {
     Start(3);
@@ -169,7 +169,7 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
     Start(3);
     OwnBuilt(debtor, {1, 2}, {1, 2});
     SetCash(debtor, 100);  // enough for a house, not for the debt
-    game.TurnState = 0;
+    game.TurnState = kNoTurnWaiting;
     game.DoFindMoney("rent on X", 150, debtor, "paid", 3, -1);
     EXPECT_FALSE(game.ChangeBuildings(Action::BuyHouse, debtor, 1)) << debtor;
     EXPECT_FALSE(game.ChangeBuildings(Action::SellHouse, debtor, 1)) << debtor;  // uneven
@@ -208,7 +208,7 @@ TEST_F(Buildings, RentAtEveryLevel) {
     OwnBuilt(2, {28, 27}, {houses, 4});
     SetCash(1, 5000);
     game.Players(1).Pos = 39;
-    game.TurnState = 4;
+    game.TurnState = kResolvingLanding;
     game.ResolveLanding();
     EXPECT_EQ(game.Players(1).Cash, 5000 - rents[houses]) << houses;
     EXPECT_EQ(game.Players(2).Cash, 1500 + rents[houses]) << houses;
@@ -227,7 +227,7 @@ TEST_F(Buildings, WorthCountsBuildingsAtCost) {
 TEST_F(Buildings, BankruptcyReturnsBuildingsUnpaid) {
   OwnBuilt(2, {1, 2, 28, 27}, {2, 2, 5, 5});
   const std::int64_t ledger = game.BankLedger;
-  game.TurnState = 0;
+  game.TurnState = kNoTurnWaiting;
   game.DoFindMoney("rent on X", 5000, 2, "", 1, -1);
   game.DeclareBankruptcy();
   EXPECT_TRUE(game.Players(2).Owned.empty());

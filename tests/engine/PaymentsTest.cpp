@@ -11,7 +11,7 @@ class Payments : public GameFixture {
   // Lands the current player on `space` as the end of a move would.
   void LandOn(Integer space) {
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = 4;
+    game.TurnState = kResolvingLanding;
     game.ResolveLanding();
   }
 };
@@ -53,7 +53,7 @@ TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
   Own(2, 28);
   game.Players(2).Owned(1).Houses = 5;
   LandOn(39);
-  EXPECT_EQ(game.TurnState, 0);
+  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
   ASSERT_TRUE(game.Debt);
   EXPECT_EQ(game.Debt->PayCap, "rent on CrownMere");
   EXPECT_EQ(game.Debt->strPost, "A pays $2000 rent to B on CrownMere");
@@ -364,7 +364,7 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
   EXPECT_EQ(game.Winner, 2);
   EXPECT_EQ(game.CurPlayer, 2);  // the panels show the winner, not the bankrupt player
   EXPECT_EQ(texts::DiceCaption(game), "Game Over");
-  EXPECT_EQ(game.TurnState, 0);
+  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
   EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
   EXPECT_EQ(table.Notices, std::vector<std::string>{"B wins the game!"});
   random.Roll(1, 2);
@@ -392,7 +392,7 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   EXPECT_EQ(game.Players(2).Cash, 1450);
   EXPECT_EQ(game.Players(2).Pos, kJailCorner);
   EXPECT_EQ(game.FreeParkingCash, 50);
-  EXPECT_EQ(game.TurnState, 1);
+  EXPECT_EQ(game.TurnState, kWaitingForDice);
 
   // Short of the fee: out of jail, but the dice stay inert until it is paid.
   game.Players(3).Pos = kJailCell;
@@ -401,7 +401,7 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   table.JailAnswers = {JailChoice::PayFee};
   game.EndTurn(false);
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
-  EXPECT_EQ(game.TurnState, 0);
+  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
   random.Roll(1, 2);
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
@@ -409,7 +409,7 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   game.BankLedger -= 1;
   game.PayDebt();
   EXPECT_EQ(game.CurPlayer, 3);  // the same player now rolls; the turn did not end
-  EXPECT_EQ(game.TurnState, 1);
+  EXPECT_EQ(game.TurnState, kWaitingForDice);
   EXPECT_EQ(game.FreeParkingCash, 50);  // the owed fee went to the bank
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, 13);

@@ -51,7 +51,7 @@ TEST_F(Turn, JailRollsByOutcome) {
     game.Players(1).Pos = kJailCell;
     game.Players(1).JailTurns = static_cast<Integer>(c.failedBefore);
     Roll(c.die1, c.die2);
-    if (game.TurnState == 5) game.DeclineOffer();
+    if (game.TurnState == kOnProperty) game.DeclineOffer();
     EXPECT_EQ(game.Players(1).Pos, c.pos) << c.die1 << c.die2;
     EXPECT_EQ(game.CurPlayer, c.nextPlayer) << c.die1 << c.die2;
     EXPECT_EQ(game.DoublesCount, c.doublesCount) << c.die1 << c.die2;
@@ -115,7 +115,7 @@ TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
     Roll(c.die, c.die);
     c.settle();
     EXPECT_EQ(game.CurPlayer, 1) << c.what;
-    EXPECT_EQ(game.TurnState, 1) << c.what;
+    EXPECT_EQ(game.TurnState, kWaitingForDice) << c.what;
     EXPECT_TRUE(game.RolledDoubles) << c.what;
     EXPECT_EQ(game.DoublesCount, 1) << c.what;
     EXPECT_FALSE(game.Debt) << c.what;
@@ -234,7 +234,7 @@ TEST_F(Turn, EndTurnWrapsAndStays) {
 
 TEST_F(Turn, DiceReactOnlyWhileWaitingForThem) {
   Start();
-  game.TurnState = 5;
+  game.TurnState = kOnProperty;
   random.Roll(1, 2);
   game.ClickDice();
   EXPECT_EQ(game.Players(1).Pos, 0);
@@ -257,7 +257,7 @@ TEST_F(Turn, ClosingTheProgramMidMoveAbandonsTheRoll) {
   table.Closing = true;
   Roll(1, 2);
   EXPECT_EQ(game.Players(1).Pos, 1);  // stopped after the first step
-  EXPECT_EQ(game.TurnState, 3);
+  EXPECT_EQ(game.TurnState, kTokenMoving);
   EXPECT_EQ(table.OffersShown, 0);
 }
 

@@ -74,7 +74,7 @@ class RandomGame {
         offerOpen_ = false;
         if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(game_.CurPlayer);
         Chance(3) ? game_.DeclineOffer() : game_.BuyOffer();
-      } else if (game_.TurnState == 1) {
+      } else if (game_.TurnState == kWaitingForDice) {
         if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
         if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
         if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
@@ -97,7 +97,7 @@ class RandomGame {
 
   std::string Check() {
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return why;
-    const bool resting = game_.TurnState == 1 && !game_.Debt && !offerOpen_;
+    const bool resting = game_.TurnState == kWaitingForDice && !game_.Debt && !offerOpen_;
     if (resting && TurnStarts() != expectedTurnStarts_) {
       return "turns ended " + std::to_string(TurnStarts()) + " times, expected " + std::to_string(expectedTurnStarts_);
     }

@@ -48,7 +48,7 @@ struct ShownGame {
   void LandOn(Integer space) {
     auto& game = window.Game();
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = 4;
+    game.TurnState = deedhold::kResolvingLanding;
     game.ResolveLanding();
   }
 

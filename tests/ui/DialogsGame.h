@@ -69,7 +69,7 @@ class DialogsGame {
   // The current player's token stops on `space` and the space acts, as after a move.
   void LandOn(Integer space) {
     Game.Players(Game.CurPlayer).Pos = space;
-    Game.TurnState = 4;
+    Game.TurnState = deedhold::kResolvingLanding;
     Game.ResolveLanding();
   }
 

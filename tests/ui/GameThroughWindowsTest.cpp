@@ -128,7 +128,7 @@ class GameThroughWindowsTest : public QObject {
 
   void ExpectTurn(Integer player) {
     QCOMPARE(Game().CurPlayer, player);
-    QCOMPARE(Game().TurnState, 1);
+    QCOMPARE(Game().TurnState, deedhold::kWaitingForDice);
     QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(),
              QString::fromStdString(Game().Players(player).Name) + QStringLiteral("'s Turn..."));
   }
@@ -297,7 +297,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblLeft"))->text(), QStringLiteral("$20"));
   auto* pay = Child<QPushButton>(*findMoney, QStringLiteral("cmdPay"));
   QVERIFY(!pay->isEnabled());
-  QCOMPARE(Game().TurnState, 0);
+  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
   STEP(Expect(1318, 1292, 1440, 350));
 
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
@@ -429,7 +429,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   latestMessage_ = "Ann wins the game!";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Winner, kAnn);
-  QCOMPARE(Game().TurnState, 0);
+  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
 
   // The dice stay still for good.
   Roll(1, 2);

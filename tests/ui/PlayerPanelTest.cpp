@@ -310,7 +310,7 @@ class PlayerPanelTest : public QObject {
     f.Own(1, 8);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
-    f.game.TurnState = 0;
+    f.game.TurnState = deedhold::kNoTurnWaiting;
     f.game.DoFindMoney("Rent", 1550, 1, "paid", deedhold::kToBank, -1);
     QVERIFY(!f.game.FindMoneyFigures().CanPay);
 
@@ -710,7 +710,7 @@ class PlayerPanelTest : public QObject {
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = 1;
     QVERIFY(f.Show());
     f.ShowTab(kImprovements);
-    f.game.TurnState = 0;
+    f.game.TurnState = deedhold::kNoTurnWaiting;
     f.game.DoFindMoney("Rent", 1520, 1, "paid", deedhold::kToBank, -1);
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());

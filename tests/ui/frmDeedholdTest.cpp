@@ -490,7 +490,7 @@ void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
   const QRect board = globalRect(Child(window, QStringLiteral("imgBoard")));
   const auto landOn = [&game](Integer space) {
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = 4;
+    game.TurnState = deedhold::kResolvingLanding;
     game.ResolveLanding();
   };
   const auto shownOffer = [] {
@@ -554,7 +554,7 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   QCOMPARE(game.Players(2).Cash, 1500);
   QCOMPARE(Child(window, QStringLiteral("imgPlayer_2"))->pos(), QPoint(Px(270 + 0), Px(9135 + 15)));
   QCOMPARE(game.CurPlayer, Integer{1});
-  QCOMPARE(game.TurnState, 1);
+  QCOMPARE(game.TurnState, deedhold::kWaitingForDice);
   auto* position = Child<QLabel>(window, QStringLiteral("lblPosition"));
   QCOMPARE(position->text(), QStringLiteral("on Go"));
   // The position text keeps its place and is never clipped.
@@ -579,7 +579,7 @@ void frmDeedholdTest::closingDuringAMoveEndsTheRollCleanly() {
 
   QCOMPARE(closing.count(), 1);
   QVERIFY(!window.isVisible());
-  QCOMPARE(game.TurnState, 3);
+  QCOMPARE(game.TurnState, deedhold::kTokenMoving);
   QVERIFY(game.Players(1).Pos > 0 && game.Players(1).Pos < 10);
   QCOMPARE(game.CurPlayer, Integer{1});
 }

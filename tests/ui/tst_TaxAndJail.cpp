@@ -166,7 +166,7 @@ class TestTaxAndJail : public QObject {
     QCOMPARE(game.Game.CurPlayer, Integer{2});
     QCOMPARE(game.Game.Players(2).Pos, Integer(pos));
     QCOMPARE(game.Game.Players(2).Cash, cash);
-    QCOMPARE(game.Game.TurnState, 1);
+    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
     QVERIFY(!game.Window("frmPayJail"));
   }
 };

@@ -149,7 +149,7 @@ class TestBuyProp : public QObject {
     // The turn passed to the next player exactly once.
     QCOMPARE(game.Table.TurnPanelShows, turnsShown + 1);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
-    QCOMPARE(game.Game.TurnState, 1);
+    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!offer);
   }

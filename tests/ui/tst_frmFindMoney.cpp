@@ -69,7 +69,7 @@ class TestFindMoney : public QObject {
     QVERIFY(payment.left() > heading.right());
     QVERIFY(payment.right() < window->width());
     QCOMPARE(window->windowHandle()->transientParent(), game.MainWindow.windowHandle());
-    QCOMPARE(game.Game.TurnState, 0);
+    QCOMPARE(game.Game.TurnState, deedhold::kNoTurnWaiting);
     Button(*window, "cmdLose")->click();
   }
 
@@ -120,7 +120,7 @@ class TestFindMoney : public QObject {
     QVERIFY(!game.Game.Debt);
     QCOMPARE(game.Game.Players(1).Cash, 135);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
-    QCOMPARE(game.Game.TurnState, 1);
+    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
 
     // The same window serves the next debt, with its timer running again.
     game.Game.Players(2).Cash = 5;
@@ -172,7 +172,7 @@ class TestFindMoney : public QObject {
     QCOMPARE(game.Game.Winner, Integer(winner));
     if (nextPlayer != 0) {
       QCOMPARE(game.Game.CurPlayer, Integer(nextPlayer));
-      QCOMPARE(game.Game.TurnState, 1);
+      QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
     }
   }
 
@@ -222,7 +222,7 @@ class TestFindMoney : public QObject {
     QCOMPARE(Text(*window, "lblPayment"), payment);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::activeWindow(), window);
-    QCOMPARE(game.Game.TurnState, 0);
+    QCOMPARE(game.Game.TurnState, deedhold::kNoTurnWaiting);
     Button(*window, "cmdLose")->click();
   }
 };
