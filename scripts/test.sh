@@ -11,7 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 run_suite() {
   local dir=$1; shift
   echo "== $dir"
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug "$@" >/dev/null
+  # Line tables are all a failing test's or a sanitizer's stack trace needs; full debug
+  # information would make every compile and link of the two builds slower.
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
   ctest --test-dir "$dir" --output-on-failure --timeout 600
 }
