@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/support/AccessibleNames.h"
+#include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/dialogs/frmPayJail.h"
@@ -14,7 +15,6 @@
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::Integer;
-using deedhold::OwnedRec;
 using deedhold::PlayerSetup;
 using deedhold::testing::Child;
 using deedhold::testing::NamelessControls;
@@ -37,12 +37,7 @@ struct ShownGame {
     window.Game().ShowTurn(1);
   }
 
-  void Own(Integer player, Integer prop) {
-    auto& game = window.Game();
-    game.Players(player).Owned.push_back(OwnedRec{game.Props(prop).Name, 0, prop, false});
-    game.Players(player).NumOwned = static_cast<Integer>(game.Players(player).Owned.size());
-    game.Props(prop).Owner = player;
-  }
+  void Own(Integer player, Integer prop) { deedhold::testing::ArrangeOwner(window.Game(), player, prop); }
 
   // The current player stops on `space` and the space acts.
   void LandOn(Integer space) {

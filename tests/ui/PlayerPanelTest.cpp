@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "engine/Game.h"
+#include "tests/support/Arrange.h"
 #include "tests/support/FakeTable.h"
 #include "ui/common/Twips.h"
 #include "ui/main/PlayerPanel.h"
@@ -75,12 +76,7 @@ struct PanelFixture {
   }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop) {
-    auto& owner = game.Players(player);
-    owner.Owned.push_back(OwnedRec{game.Props(prop).Name, 0, prop, false});
-    owner.NumOwned = static_cast<Integer>(owner.Owned.size());
-    game.Props(prop).Owner = player;
-  }
+  void Own(Integer player, Integer prop) { deedhold::testing::ArrangeOwner(game, player, prop); }
 
   void OwnAll(Integer player, const QList<int>& props) {
     for (int prop : props) Own(player, static_cast<Integer>(prop));

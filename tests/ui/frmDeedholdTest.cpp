@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
@@ -457,8 +458,7 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
   game.OptDiceAnim = false;
   game.OptMoveAnim = false;
   game.ShowTurn(1);
-  game.Players(1).Owned.push_back(deedhold::OwnedRec{game.Props(1).Name, 0, 1, false});
-  game.Props(1).Owner = 1;
+  deedhold::testing::ArrangeOwner(game, 1, 1);
   auto* die1 = Child(window, QStringLiteral("picDice_1"));
   auto* die2 = Child(window, QStringLiteral("picDice_2"));
   QCOMPARE(die1->accessibleName(), QStringLiteral("Die 1"));
