@@ -38,8 +38,7 @@ TEST_F(Payments, RentByKindOfProperty) {
     for (Integer prop : c.ownedByB) Own(2, prop);
     game.Players(2).Owned(game.Players(2).NumOwned).Houses = c.houses;
     game.Players(2).Owned(game.Players(2).NumOwned).Mortgaged = c.mortgaged;
-    game.Players(1).Cash = 5000;
-    game.BankLedger -= 3500;
+    SetCash(1, 5000);
     game.DiceTotal = c.dice;
     LandOn(c.space);
     EXPECT_EQ(game.Players(1).Cash, 5000 - c.rent) << c.space;
@@ -65,8 +64,7 @@ TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
   // Cash raised by mortgaging is seen at once, and "Pay" settles to the owner.
   Own(1, 27);
   game.Mortgage(1, 1);
-  game.Players(1).Cash += 325;
-  game.BankLedger -= 325;
+  SetCash(1, game.Players(1).Cash + 325);
   EXPECT_TRUE(game.FindMoneyFigures().CanPay);
   EXPECT_EQ(game.FindMoneyFigures().Left, 0);
   EXPECT_TRUE(game.PayDebt());
@@ -98,8 +96,7 @@ TEST_F(Payments, TaxesAndThePot) {
   for (const auto& c : cases) {
     Start(3);
     game.OptFreeParkingMoney = c.potOption;
-    game.BankLedger += game.Players(1).Cash - c.cash;
-    game.Players(1).Cash = c.cash;
+    SetCash(1, c.cash);
     table.IncomeTaxAnswers = {c.choice};
     LandOn(c.space);
     EXPECT_EQ(game.Players(1).Cash, c.cashAfter) << c.what;
@@ -121,8 +118,7 @@ TEST_F(Payments, IncomeTaxCountsMortgagedPropertiesAndWideWorth) {
 }
 
 TEST_F(Payments, FreeParking) {
-  game.FreeParkingCash = 300;
-  game.BankLedger -= 300;
+  ArrangePot(game, 300);
   LandOn(20);
   EXPECT_EQ(game.Players(1).Cash, 1800);
   EXPECT_EQ(game.FreeParkingCash, 0);
@@ -130,8 +126,7 @@ TEST_F(Payments, FreeParking) {
   EXPECT_NE(game.MarqueeText.find("B gets free parking cash of $0."), std::string::npos);
   // With the option off the pot pays nothing and says nothing.
   game.OptFreeParkingMoney = false;
-  game.FreeParkingCash = 300;
-  game.BankLedger -= 300;
+  ArrangePot(game, 300);
   game.MarqueeText.clear();
   LandOn(20);
   EXPECT_EQ(game.Players(3).Cash, 1500);
@@ -209,15 +204,13 @@ TEST_F(Payments, ReceiverAtTheCashLimitRefusesThePaymentInOneMessage) {
 
 TEST_F(Payments, OverflowsAreRefusedNotWrapped) {
   // A pot near its limit keeps its value; the tax goes to the bank instead.
-  game.FreeParkingCash = 32700;
-  game.BankLedger -= 32700;
+  ArrangePot(game, 32700);
   LandOn(38);
   EXPECT_EQ(game.FreeParkingCash, 32700);
   EXPECT_EQ(game.Players(1).Cash, 1425);
   EXPECT_NE(game.MarqueeText.find("cannot hold more than $32767"), std::string::npos);
   // Cash at its limit does not take the Go salary.
-  game.BankLedger += game.Players(2).Cash - 2147483600;
-  game.Players(2).Cash = 2147483600;
+  SetCash(2, 2147483600);
   game.Players(2).Pos = 39;
   Roll(1, 2);
   EXPECT_EQ(game.Players(2).Cash, 2147483600);
@@ -226,8 +219,7 @@ TEST_F(Payments, OverflowsAreRefusedNotWrapped) {
 }
 
 TEST_F(Payments, OffersOnlyWhenCashExceedsThePrice) {
-  game.BankLedger += 1440;
-  game.Players(1).Cash = 60;
+  SetCash(1, 60);
   LandOn(1);
   EXPECT_EQ(table.OffersShown, 0);
   EXPECT_EQ(game.CurPlayer, 2);
@@ -251,14 +243,12 @@ TEST_F(Payments, BuyAppendsTheProperty) {
 
 TEST_F(Payments, BuyAfterSpendingGoesThroughTheRaiseMoneyWindow) {
   LandOn(39);
-  game.BankLedger += 1300;
-  game.Players(1).Cash = 200;  // spent while the offer was open
+  SetCash(1, 200);  // spent while the offer was open
   game.BuyOffer();
   ASSERT_TRUE(game.Debt);
   EXPECT_EQ(game.Players(1).Cash, 200);
   EXPECT_EQ(game.Props(28).Owner, 0);
-  game.BankLedger -= 300;
-  game.Players(1).Cash = 500;
+  SetCash(1, 500);
   EXPECT_TRUE(game.PayDebt());
   EXPECT_EQ(game.Players(1).Cash, 100);
   EXPECT_EQ(game.Props(28).Owner, 1);
@@ -396,8 +386,7 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
 
   // Short of the fee: out of jail, but the dice stay inert until it is paid.
   game.Players(3).Pos = kJailCell;
-  game.BankLedger += 1451;
-  game.Players(3).Cash = 49;
+  SetCash(3, 49);
   table.JailAnswers = {JailChoice::PayFee};
   game.EndTurn(false);
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
@@ -405,8 +394,7 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   random.Roll(1, 2);
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
-  game.Players(3).Cash = 50;
-  game.BankLedger -= 1;
+  SetCash(3, 50);
   game.PayDebt();
   EXPECT_EQ(game.CurPlayer, 3);  // the same player now rolls; the turn did not end
   EXPECT_EQ(game.TurnState, kWaitingForDice);
@@ -421,11 +409,9 @@ TEST_F(Payments, MortgageAndRedeem) {
   EXPECT_TRUE(game.Mortgage(1, 1));
   EXPECT_FALSE(game.Mortgage(1, 1));
   EXPECT_EQ(game.Players(1).Cash, 1575);
-  game.BankLedger += 1575 - 81;
-  game.Players(1).Cash = 81;
+  SetCash(1, 81);
   EXPECT_FALSE(game.Redeem(1, 1));  // a dollar short
-  game.Players(1).Cash = 82;
-  game.BankLedger -= 1;
+  SetCash(1, 82);
   EXPECT_TRUE(game.Redeem(1, 1));
   EXPECT_EQ(game.Players(1).Cash, 0);
   EXPECT_FALSE(game.Players(1).Owned(1).Mortgaged);

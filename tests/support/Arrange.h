@@ -19,4 +19,10 @@ inline void ArrangeCash(modDeedhold& game, Integer player, Long cash) {
   game.Players(player).Cash = cash;
 }
 
+// Sets the free parking pot; the bank gives or takes the difference.
+inline void ArrangePot(modDeedhold& game, Integer pot) {
+  game.BankLedger += game.FreeParkingCash - pot;
+  game.FreeParkingCash = pot;
+}
+
 }  // namespace deedhold::testing
