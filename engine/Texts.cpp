@@ -382,6 +382,73 @@ std::string CardPictureName(const PropertyRec& prop) { return "Title deed card o
 
 std::string CashBarName(const PlayerRec& player) { return player.Name + "'s bidding bar"; }
 
+std::string TokenChoiceName(int choice) { return "Token " + Num(choice); }
+
+std::string TokenPlaceName(const modDeedhold& game, Integer player) {
+  return TokenName(game.Players(player)) + " " + PositionText(game, player);
+}
+
+std::string CashName(const std::string& cash) { return "Cash " + cash; }
+
+std::string PotName(const modDeedhold& game) { return std::string(kPotName) + " " + PotText(game); }
+
+std::string MessageLineName(const std::string& lastMessage) {
+  return lastMessage.empty() ? kMessageLineName : std::string(kMessageLineName) + ": " + lastMessage;
+}
+
+std::string FigureName(const std::string& caption, Long amount) { return caption + " " + Dollars(amount); }
+
+CardLabels CardLabelSpeech(const PropertyRec& prop) {
+  const auto R = [&](int n) { return Dollars(prop.Rent[static_cast<std::size_t>(n)]); };
+  CardLabels spoken;
+  spoken.RENT = "Rent " + R(0);
+  spoken.Rents = "With 1 House " + R(1) + ", With 2 Houses " + R(2) + ", With 3 Houses " + R(3) + ", With 4 Houses " +
+                 R(4);
+  spoken.Hotels = "With Hotel " + R(5);
+  const std::string half = Num(prop.Price / 2) + (prop.Price % 2 != 0 ? ".5" : "");
+  spoken.Building = "Mortgage Value $" + half + ", Houses cost " + Dollars(prop.HouseCost) + " each, Hotels " +
+                    Dollars(prop.HouseCost) + " plus 4 houses";
+  return spoken;
+}
+
+std::string RollAnnouncement(const std::string& player, int die1, int die2) {
+  return player + " rolls " + Num(die1) + " and " + Num(die2) + ".";
+}
+
+std::string TurnAnnouncement(const modDeedhold& game) {
+  if (game.Winner != 0) return TurnCaption(game);
+  if (game.CurPlayer == 0) return {};
+  return game.Players(game.CurPlayer).Name + "'s turn.";
+}
+
+std::string AskedOf(const std::string& player, const std::string& question) { return "For " + player + ": " + question; }
+
+std::string IncomeTaxQuestion() {
+  return std::string("Pay 10% of your total worth or $200 as ") + kIncomeTaxName + "?";
+}
+
+std::string JailQuestion() { return "Pay " + Dollars(kJailFee) + " to get out of jail, or try to roll doubles?"; }
+
+std::string DebtQuestion(const PendingDebt& debt) {
+  return "You must raise " + Dollars(debt.AmountNeeded) + " for " + debt.PayCap +
+         ". Mortgage in the main window, then Pay, or declare bankruptcy.";
+}
+
+std::string AuctionAskedDescription(const modDeedhold& game, const Auction& auction) {
+  std::string bidders;
+  for (Integer player = 1; player <= game.NumPlayers; ++player) {
+    if (!auction.TakesPart(player)) continue;
+    if (!bidders.empty()) bidders += ", ";
+    bidders += game.Players(player).Name + " key " + Num(player);
+  }
+  return "Auction of " + game.Props(auction.Prop).Name + ". Bidders: " + bidders + ". Escape starts and pauses.";
+}
+
+std::string NoticeMeaning(const modDeedhold& game) {
+  const std::string& player = game.Players(game.CurPlayer).Name;
+  return AskedOf(player, player + " is " + PositionText(game, game.CurPlayer) + "; no card is drawn and nothing changes.");
+}
+
 std::string Dollars(long long amount) { return "$" + Num(amount); }
 
 }  // namespace deedhold::texts

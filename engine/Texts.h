@@ -150,6 +150,33 @@ std::string PotDescription(const modDeedhold& game);    // "The pot holds $500"
 std::string TokenName(const PlayerRec& player);         // "Ann's token"
 std::string CardPictureName(const PropertyRec& prop);   // "Title deed card of Dovrel Avenue"
 std::string CashBarName(const PlayerRec& player);       // "Ann's bidding bar"
+inline constexpr const char* kNumPlayersName = "Number of players";
+inline constexpr const char* kCurPlayerName = "Player being set up";
+inline constexpr const char* kOwnPictureName = "Own picture";
+std::string TokenChoiceName(int choice);                 // "Token 3"
+std::string TokenPlaceName(const modDeedhold& game, Integer player);  // "Ann's token on Go"
+std::string CashName(const std::string& cash);           // "Cash $1,500.00"
+std::string PotName(const modDeedhold& game);            // "Free Parking pot $500"
+// "Message line", and the last whole message once there is one.
+std::string MessageLineName(const std::string& lastMessage);
+// A figure of the raise-money window with its caption: "Payment due... $300".
+std::string FigureName(const std::string& caption, Long amount);
+// The street card's figures as a reader speaks them, each with its caption.
+CardLabels CardLabelSpeech(const PropertyRec& prop);
+
+// ---- What a screen reader announces as it happens ----
+std::string RollAnnouncement(const std::string& player, int die1, int die2);  // "Ann rolls 3 and 4."
+// "Bob's turn.", or the winner once the game is over.
+std::string TurnAnnouncement(const modDeedhold& game);
+// Whom a window asks, and what: "For Ann: Would you like to purchase ...?"
+std::string AskedOf(const std::string& player, const std::string& question);
+std::string IncomeTaxQuestion();
+std::string JailQuestion();
+std::string DebtQuestion(const PendingDebt& debt);
+// The bidders of an auction and the keys they bid with.
+std::string AuctionAskedDescription(const modDeedhold& game, const Auction& auction);
+// What a chest or chance notice means for the current player.
+std::string NoticeMeaning(const modDeedhold& game);
 
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits

@@ -94,6 +94,12 @@ QString TitleDeedCard::Show(const PropertyRec& prop) {
     lblRents_->setText(QString::fromStdString(labels.Rents));
     lblHotels_->setText(QString::fromStdString(labels.Hotels));
     lblBuilding_->setText(QString::fromStdString(labels.Building));
+    // Read as the deed's lines, each figure with its caption, not as bare numbers.
+    const texts::CardLabels spoken = texts::CardLabelSpeech(prop);
+    lblRENT_->setAccessibleName(QString::fromStdString(spoken.RENT));
+    lblRents_->setAccessibleName(QString::fromStdString(spoken.Rents));
+    lblHotels_->setAccessibleName(QString::fromStdString(spoken.Hotels));
+    lblBuilding_->setAccessibleName(QString::fromStdString(spoken.Building));
   }
   ReCenter();
   return picture.Error;

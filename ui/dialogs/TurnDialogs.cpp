@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
 #include "ui/dialogs/frmFindMoney.h"
@@ -23,13 +24,21 @@ std::unique_ptr<Window> RunModal(Window* window) {
   return std::unique_ptr<Window>(guarded.data());
 }
 
+// Tells assistive technology whom `window` asks and what.
+template <class Window>
+Window* Asking(Window* window, const modDeedhold& game, Integer player, const std::string& question) {
+  window->setAccessibleDescription(QString::fromStdString(texts::AskedOf(game.Players(player).Name, question)));
+  return window;
+}
+
 }  // namespace
 
 TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
     : QObject(mainWindow), game_(game), mainWindow_(mainWindow) {}
 
 void TurnDialogs::ShowOffer() {
-  auto* offer = new frmBuyProp(game_, mainWindow_);
+  auto* offer = Asking(new frmBuyProp(game_, mainWindow_), game_, game_.OfferPlayer,
+                       texts::OfferQuestion(game_.Props(game_.OfferProp)));
   // The first offer opens over the board, leaving the player panel free for mortgaging.
   if (offerPlace_) {
     offer->move(*offerPlace_);
@@ -41,16 +50,19 @@ void TurnDialogs::ShowOffer() {
 }
 
 void TurnDialogs::RunAuction() {
-  if (game_.CurrentAuction) RunModal(new frmAuction(game_, mainWindow_));
+  if (!game_.CurrentAuction) return;
+  auto* auction = new frmAuction(game_, mainWindow_);
+  auction->setAccessibleDescription(QString::fromStdString(texts::AuctionAskedDescription(game_, *game_.CurrentAuction)));
+  RunModal(auction);
 }
 
 IncomeTaxChoice TurnDialogs::AskIncomeTax() {
-  const auto window = RunModal(new frmIncomeTax(mainWindow_));
+  const auto window = RunModal(Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion()));
   return window ? window->Choice() : IncomeTaxChoice::Flat;
 }
 
 JailChoice TurnDialogs::AskJailChoice() {
-  const auto window = RunModal(new frmPayJail(mainWindow_));
+  const auto window = RunModal(Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion()));
   return window ? window->Choice() : JailChoice::TryDoubles;
 }
 

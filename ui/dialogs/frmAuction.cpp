@@ -9,6 +9,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
@@ -77,6 +78,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   lblAuctionDisp_ = MakeLabel(this, "lblAuctionDisp", 0, true);
   lblAuctionDisp_->move(Px(1455), Px(8355));
   lblCount_ = MakeLabel(this, "lblCount", 18, false);
+  news_ = new Announcer(this);
 
   cmdPause_ = new QPushButton(this);
   cmdPause_->setObjectName(QStringLiteral("cmdPause"));
@@ -110,7 +112,7 @@ void frmAuction::CreateBidders() {
     button->setAutoDefault(false);
     if (auction().TakesPart(static_cast<Integer>(player))) {
       const PlayerRec& bidder = game_.Players(player);
-      button->setToolTip(PlainToolTip(QString::fromStdString(texts::BidderTooltip(bidder))));
+      SetPlainToolTip(button, QString::fromStdString(texts::BidderTooltip(bidder)));
       bar->setAccessibleName(QString::fromStdString(texts::CashBarName(bidder)));
       bar->setAccessibleDescription(QString::fromStdString(texts::BidderTooltip(bidder)));
     }
@@ -120,6 +122,12 @@ void frmAuction::CreateBidders() {
 }
 
 Auction& frmAuction::auction() { return *game_.CurrentAuction; }
+
+void frmAuction::SetTextTold(QLabel* label, const QString& text) {
+  // What the window opens with is in its description; from then on each change is news.
+  if (!label->text().isEmpty() && label->text() != text) news_->Say(text);
+  label->setText(text);
+}
 
 void frmAuction::ReCenter() { card_.ReCenter(); }
 
@@ -184,9 +192,9 @@ void frmAuction::Refresh() {
   const Auction& state = auction();
   lblNextBid_->setText(QString::fromStdString(texts::NextBidText(state)));
   lblNextBid_->adjustSize();
-  lblAuctionDisp_->setText(QString::fromStdString(texts::AuctionStatus(game_, state)));
+  SetTextTold(lblAuctionDisp_, QString::fromStdString(texts::AuctionStatus(game_, state)));
   lblAuctionDisp_->adjustSize();
-  lblCount_->setText(QString::number(state.AuctionCount));
+  SetTextTold(lblCount_, QString::number(state.AuctionCount));
   lblCount_->adjustSize();
   lblCount_->move(lblAuctionDisp_->geometry().right() + 1 + Px(kCountGap),
                   lblAuctionDisp_->geometry().center().y() - lblCount_->height() / 2);

@@ -18,6 +18,7 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
+class Announcer;
 class PenLine;
 
 // The timed auction of a declined property, bid from the one keyboard or by clicking.
@@ -47,6 +48,8 @@ class frmAuction : public QDialog {
   void End();
   // Shows the auction's state: texts, countdown, bars, lines and buttons.
   void Refresh();
+  // Shows `text` on `label` and tells a screen reader of the change.
+  void SetTextTold(QLabel* label, const QString& text);
 
   modDeedhold& game_;
   TitleDeedCard card_;
@@ -59,6 +62,7 @@ class frmAuction : public QDialog {
   QLabel* lblCount_;
   QPushButton* cmdPause_;
   QTimer* tmrAuction_;
+  Announcer* news_;
 };
 
 }  // namespace deedhold::ui

@@ -8,6 +8,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/KeepFocus.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/OverBoard.h"
@@ -27,6 +28,9 @@ constexpr int kAmountLeft = 3720;
 constexpr int kAmountWidth = 1500;
 constexpr int kRowHeight = 255;
 constexpr int kHeadingGap = 60;
+constexpr const char* kNeededCaption = "Payment due...";
+constexpr const char* kCashCaption = "You have...";
+constexpr const char* kLeftCaption = "More money needed...";
 
 QLabel* MakeLabel(QWidget* window, const char* name, const QString& text, bool bold) {
   auto* label = new QLabel(text, window);
@@ -60,9 +64,9 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
       game_(game),
       lblCaption_(MakeLabel(this, "lblCaption", QStringLiteral("You don't have enough cash to pay..."), false)),
       lblPayment_(MakeLabel(this, "lblPayment", QString(), true)),
-      lblNeeded_(MakeFigureRow(this, "Label1", QStringLiteral("Payment due..."), "lblNeeded", 540)),
-      lblCash_(MakeFigureRow(this, "Label2", QStringLiteral("You have..."), "lblCash", 825)),
-      lblLeft_(MakeFigureRow(this, "Label3", QStringLiteral("More money needed..."), "lblLeft", 1200)),
+      lblNeeded_(MakeFigureRow(this, "Label1", QString::fromLatin1(kNeededCaption), "lblNeeded", 540)),
+      lblCash_(MakeFigureRow(this, "Label2", QString::fromLatin1(kCashCaption), "lblCash", 825)),
+      lblLeft_(MakeFigureRow(this, "Label3", QString::fromLatin1(kLeftCaption), "lblLeft", 1200)),
       cmdPay_(new QPushButton(QStringLiteral("Pay"), this)),
       cmdLose_(new QPushButton(QStringLiteral("Declare Bankruptcy"), this)),
       tmrCheckPay_(new QTimer(this)) {
@@ -91,8 +95,10 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   cmdPay_->setEnabled(false);
   cmdLose_->setObjectName(QStringLiteral("cmdLose"));
   cmdLose_->setGeometry(TwipsRect(kClientWidth - kMargin - 2100, 1965, 2100, 375));
-  // Enter must not give up a game by accident: neither button answers it.
+  // Enter must not give up a game by accident: only "Pay", once it can pay, answers it.
   for (QPushButton* button : {cmdPay_, cmdLose_}) button->setAutoDefault(false);
+  // The window itself holds the focus while "Pay" cannot: the first Space must not give up.
+  setFocusPolicy(Qt::StrongFocus);
   connect(cmdPay_, &QPushButton::clicked, this, &frmFindMoney::Pay);
   connect(cmdLose_, &QPushButton::clicked, this, &frmFindMoney::DeclareBankruptcy);
 
@@ -108,7 +114,10 @@ void frmFindMoney::ShowDebt() {
   lblPayment_->setText(QString::fromStdString(game_.Debt->PayCap));
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
+  setAccessibleDescription(QString::fromStdString(
+      texts::AskedOf(game_.Players(game_.Debt->intPayer).Name, texts::DebtQuestion(*game_.Debt))));
   Refresh();
+  if (!cmdPay_->isEnabled()) setFocus();
   // Over the board, so the property list where the money is raised stays in view. Once
   // placed, the window stays where the player puts it.
   if (!placed_) placed_ = PlaceOverBoard(this);
@@ -142,10 +151,21 @@ void frmFindMoney::reject() {
 void frmFindMoney::Refresh() {
   if (!game_.Debt) return;
   const DebtFigures figures = game_.FindMoneyFigures();
-  lblNeeded_->setText(Amount(figures.Needed));
-  lblCash_->setText(Amount(figures.Cash));
-  lblLeft_->setText(Amount(figures.Left));
-  cmdPay_->setEnabled(figures.CanPay);
+  ShowFigure(lblNeeded_, kNeededCaption, figures.Needed);
+  ShowFigure(lblCash_, kCashCaption, figures.Cash);
+  ShowFigure(lblLeft_, kLeftCaption, figures.Left);
+  if (figures.CanPay == cmdPay_->isEnabled()) return;
+  SetEnabledKeepingFocus(cmdPay_, figures.CanPay, this);
+  // Lit up, "Pay" takes the focus and Enter; the focus never rests on "Declare Bankruptcy"
+  // by the window's doing.
+  cmdPay_->setDefault(figures.CanPay);
+  if (figures.CanPay) cmdPay_->setFocus();
+}
+
+void frmFindMoney::ShowFigure(QLabel* amount, const char* caption, Long dollars) {
+  amount->setText(Amount(dollars));
+  // Read with its caption, which stands apart on its left.
+  amount->setAccessibleName(QString::fromStdString(texts::FigureName(caption, dollars)));
 }
 
 void frmFindMoney::Pay() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "engine/Numbers.h"
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -32,6 +34,7 @@ class frmFindMoney : public QDialog {
 
  private:
   void Refresh();
+  void ShowFigure(QLabel* amount, const char* caption, Long dollars);
   void Pay();
   void DeclareBankruptcy();
 

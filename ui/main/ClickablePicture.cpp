@@ -5,6 +5,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include "ui/common/AccessibleRoles.h"
+
 namespace deedhold::ui {
 
 namespace {
@@ -18,6 +20,7 @@ bool IsPressKey(const QKeyEvent* event) {
 }  // namespace
 
 ClickablePicture::ClickablePicture(QWidget* parent) : QLabel(parent) {
+  InstallAccessibleRoles();  // a button to assistive technology, not an image
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);
 }

@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/KeepFocus.h"
 #include "ui/common/Twips.h"
 #include "ui/main/PagePlacer.h"
 #include "ui/main/ShownText.h"
@@ -15,9 +17,11 @@ namespace deedhold::ui {
 
 namespace {
 
-void SetButton(QPushButton* button, const texts::BuildingButton& state) {
+// A button that can no longer act hands the focus to `list`: the next Space must not undo
+// what the last one did.
+void SetButton(QPushButton* button, const texts::BuildingButton& state, QWidget* list) {
   button->setText(QString::fromStdString(state.Caption));
-  button->setEnabled(state.Enabled);
+  SetEnabledKeepingFocus(button, state.Enabled, list);
 }
 
 }  // namespace
@@ -45,7 +49,7 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
   connect(cmdChangeHotel_, &QPushButton::clicked, this, [this] { Act(shown_.ChangeHotel.Action); });
 }
 
-void ImprovementsPage::Refresh() {
+void ImprovementsPage::Refresh(int row) {
   const Integer owner = game_.PanelPlayer();
   const PlayerRec& player = game_.Players(owner);
   {
@@ -55,7 +59,7 @@ void ImprovementsPage::Refresh() {
     for (Integer entry : texts::ImprovableEntries(game_, owner)) {
       lstImpProps_->addItem(QString::fromStdString(texts::ImprovementRow(player.Owned(entry))));
     }
-    if (lstImpProps_->count() > 0) lstImpProps_->setCurrentRow(0);
+    if (lstImpProps_->count() > 0) lstImpProps_->setCurrentRow(std::clamp(row, 0, lstImpProps_->count() - 1));
   }
   lstImpProps_->show();
 
@@ -69,7 +73,7 @@ void ImprovementsPage::Refresh() {
 
 void ImprovementsPage::ShowPreviewControls(bool shown) {
   for (QWidget* control : std::initializer_list<QWidget*>{cmdBuyHouse_, cmdSellHouse_, cmdChangeHotel_, lblEffects_}) {
-    control->setVisible(shown);
+    SetVisibleKeepingFocus(control, shown, lstImpProps_);
   }
 }
 
@@ -86,9 +90,9 @@ void ImprovementsPage::Preview() {
   const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
 
   shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
-  SetButton(cmdBuyHouse_, shown_.BuyHouse);
-  SetButton(cmdSellHouse_, shown_.SellHouse);
-  SetButton(cmdChangeHotel_, shown_.ChangeHotel);
+  SetButton(cmdBuyHouse_, shown_.BuyHouse, lstImpProps_);
+  SetButton(cmdSellHouse_, shown_.SellHouse, lstImpProps_);
+  SetButton(cmdChangeHotel_, shown_.ChangeHotel, lstImpProps_);
   lblEffects_->setText(ShownText(texts::RentTable(entry, game_.Props(entry.PropNum))));
 }
 
@@ -98,8 +102,7 @@ void ImprovementsPage::Act(BuildingAction action) {
   const int row = lstImpProps_->currentRow();
   game_.ChangeBuildings(action, game_.PanelPlayer(), entry);
   // The row texts change with the buildings; the same street stays selected.
-  Refresh();
-  lstImpProps_->setCurrentRow(row);
+  Refresh(row);
 }
 
 }  // namespace deedhold::ui

@@ -22,8 +22,9 @@ class ImprovementsPage : public QObject {
   // first refresh.
   ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list for the player the panel acts for and previews its first row.
-  void Refresh();
+  // Rebuilds the list for the player the panel acts for and previews row `row` (the first,
+  // or the last when fewer).
+  void Refresh(int row = 0);
 
  private:
   void Preview();

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/common/KeepFocus.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
@@ -58,7 +60,7 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
   });
 }
 
-void InventoryPage::Refresh() {
+void InventoryPage::Refresh(int row) {
   const PlayerRec& player = game_.Players(game_.PanelPlayer());
   {
     // The deed is built once below, not once per row added.
@@ -67,11 +69,13 @@ void InventoryPage::Refresh() {
     for (const OwnedRec& entry : player.Owned) {
       lstProps_->addItem(QString::fromStdString(texts::InventoryRow(entry)));
     }
-    if (lstProps_->count() > 0) lstProps_->setCurrentRow(0);
+    if (lstProps_->count() > 0) lstProps_->setCurrentRow(std::clamp(row, 0, lstProps_->count() - 1));
   }
   lstProps_->show();
   ShowDeed();
-  lblMoney_->setText(MoneyText(player.Cash));
+  const QString cash = MoneyText(player.Cash);
+  lblMoney_->setText(cash);
+  lblMoney_->setAccessibleName(QString::fromStdString(texts::CashName(cash.toStdString())));
   lblMoney_->show();
 }
 
@@ -80,7 +84,7 @@ void InventoryPage::ShowDeed() {
   const int row = lstProps_->currentRow();
   if (!player.Owned.contains(row + 1)) {
     for (QWidget* deed : std::initializer_list<QWidget*>{imgProp_, lblProp_, cmdMortgage_, cmdUnMortgage_, txtPropVals_}) {
-      deed->hide();
+      SetVisibleKeepingFocus(deed, false, lstProps_);
     }
     return;
   }
@@ -90,16 +94,26 @@ void InventoryPage::ShowDeed() {
   ShowCard(prop);
   lblProp_->setText(QString::fromStdString(entry.Name));
   lblProp_->show();
-  cmdMortgage_->setVisible(!entry.Mortgaged);
-  cmdUnMortgage_->setVisible(entry.Mortgaged);
-  // Enter presses whichever of the two shows.
-  MakeDefault(entry.Mortgaged ? cmdUnMortgage_ : cmdMortgage_);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
-  cmdMortgage_->setEnabled(game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
-  cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  ShowButtons(entry.Mortgaged, game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)),
+              game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
+}
+
+void InventoryPage::ShowButtons(bool mortgaged, bool canMortgage, bool canRedeem) {
+  QPushButton* shown = mortgaged ? cmdUnMortgage_ : cmdMortgage_;
+  QPushButton* other = mortgaged ? cmdMortgage_ : cmdUnMortgage_;
+  const bool shownEnabled = mortgaged ? canRedeem : canMortgage;
+  // The focus stays on the pressed button or passes to the one that takes its place; where
+  // that cannot act, it goes to the list.
+  SetEnabledKeepingFocus(shown, shownEnabled, lstProps_);
+  shown->show();
+  SetVisibleKeepingFocus(other, false, shownEnabled ? static_cast<QWidget*>(shown) : lstProps_);
+  other->setEnabled(mortgaged ? canMortgage : canRedeem);
+  // Enter presses whichever of the two shows.
+  MakeDefault(shown);
 }
 
 void InventoryPage::ShowCard(const PropertyRec& prop) {
@@ -126,8 +140,7 @@ void InventoryPage::ActOnSelectedRow(const std::function<bool(Integer entry)>& a
   const int row = lstProps_->currentRow();
   if (row < 0) return;
   action(static_cast<Integer>(row + 1));
-  Refresh();
-  lstProps_->setCurrentRow(row);
+  Refresh(row);
 }
 
 void InventoryPage::MakeDefault(QPushButton* button) {

@@ -29,14 +29,17 @@ class InventoryPage : public QObject {
   // first refresh.
   InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
 
-  // Rebuilds the list, the deed of the first row and the cash for the panel's player.
-  void Refresh();
+  // Rebuilds the list, the deed of row `row` (the first, or the last when fewer) and the
+  // cash for the panel's player.
+  void Refresh(int row = 0);
   // Enter in the main window: presses the default button if it is showing and enabled.
   void PressDefaultButton();
 
  private:
   void ShowDeed();
   void ShowCard(const PropertyRec& prop);
+  // Shows the mortgage or the redeem button, each enabled as the rules allow.
+  void ShowButtons(bool mortgaged, bool canMortgage, bool canRedeem);
   // Mortgages or redeems the selected entry through `action` and keeps that row selected.
   void ActOnSelectedRow(const std::function<bool(Integer entry)>& action);
   void MakeDefault(QPushButton* button);

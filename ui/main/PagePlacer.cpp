@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "ui/dialogs/DesignFont.h"
+#include "ui/main/QuietList.h"
 
 namespace deedhold::ui {
 
@@ -38,7 +39,7 @@ QLabel* PagePlacer::Label(const char* name, QRect place) {
 QPushButton* PagePlacer::Button(const char* name, QRect place) { return Place<QPushButton>(name, place); }
 
 QListWidget* PagePlacer::List(const char* name, QRect place) {
-  auto* list = Place<QListWidget>(name, place);
+  auto* list = Place<QuietList>(name, place);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return list;
@@ -47,6 +48,8 @@ QListWidget* PagePlacer::List(const char* name, QRect place) {
 QPlainTextEdit* PagePlacer::TextBox(const char* name, QRect place) {
   auto* box = Place<QPlainTextEdit>(name, place);
   box->setReadOnly(true);
+  // Read-only, yet the arrow keys move a caret through it line by line, as a reader needs.
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return box;
 }
 

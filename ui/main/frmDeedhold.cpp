@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "engine/Texts.h"
+#include "ui/common/Announcer.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
@@ -123,6 +124,7 @@ frmDeedhold::frmDeedhold(RandomSource* random)
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
   dialogs_ = new TurnDialogs(game_, this);
+  news_ = new Announcer(client);
 }
 
 frmDeedhold::~frmDeedhold() {
@@ -282,7 +284,9 @@ void frmDeedhold::BuildMenu() {
 void frmDeedhold::UpdateTabs() { panel_->UpdateTabs(); }
 
 void frmDeedhold::StepMarquee() {
+  const std::size_t queued = game_.MarqueeText.size();
   marqueeLine_ = texts::MarqueeStep(marqueeLine_, game_.MarqueeText);
+  toldQueue_ -= std::min(toldQueue_, queued - game_.MarqueeText.size());
   lblMarquee_->setText(FromEngine(marqueeLine_));
   // Further ticks would only scroll blanks into blanks; an idle game should not wake ten
   // times a second for that.
@@ -292,9 +296,26 @@ void frmDeedhold::StepMarquee() {
 
 void frmDeedhold::MarqueeWaiting() {
   if (!Timer1_->isActive()) Timer1_->start();  // restarting a running timer would delay its tick
+  // A screen reader hears the new message at once and whole, not as it scrolls by.
+  TellSettledRoll();
+  std::string message = game_.MarqueeText.substr(std::min(toldQueue_, game_.MarqueeText.size()));
+  toldQueue_ = game_.MarqueeText.size();
+  const std::string separator = texts::kMarqueeSeparator;
+  if (message.starts_with(separator)) message.erase(0, separator.size());
+  lblMarquee_->setAccessibleName(FromEngine(texts::MessageLineName(message)));
+  news_->Say(FromEngine(message));
+}
+
+void frmDeedhold::TellSettledRoll() {
+  if (!rollShown_) return;
+  rollShown_ = false;
+  news_->Say(FromEngine(texts::RollAnnouncement(game_.Players(game_.CurPlayer).Name, shownFaces_[0], shownFaces_[1])));
 }
 
 void frmDeedhold::ShowDieFace(int die, int face) {
+  shownFaces_.at(static_cast<std::size_t>(die - 1)) = face;
+  // Both dice showing during a roll: settled, unless a pause of the animation follows.
+  rollShown_ = die == 2 && game_.TurnState == kDiceRolling;
   picDice_(die)->setPixmap(imgDice_(face)->pixmap());
   picDice_(die)->setAccessibleDescription(FromEngine(texts::DieDescription(die, face)));
 }
@@ -314,8 +335,8 @@ void frmDeedhold::SetUpToken(Integer player, bool shown) {
   token->setVisible(shown);
   if (!shown) return;
   token->setPixmap(TokenPicture(player));
-  token->setToolTip(PlainToolTip(FromEngine(game_.Players(player).Name)));
-  token->setAccessibleName(FromEngine(texts::TokenName(game_.Players(player))));
+  SetPlainToolTip(token, FromEngine(game_.Players(player).Name));
+  token->setAccessibleName(FromEngine(texts::TokenPlaceName(game_, player)));
 }
 
 QPixmap frmDeedhold::TokenPicture(Integer player) {
@@ -336,8 +357,10 @@ QPixmap frmDeedhold::BuiltInTokenPicture(Integer player, Long iconNum) {
 }
 
 void frmDeedhold::MoveToken(Integer player, Integer space, Integer dx, Integer dy) {
+  TellSettledRoll();
   const QWidget* marker = shpPos_.at(static_cast<std::size_t>(space));
   imgPlayer_(player)->move(marker->pos() + QPoint(Px(dx), Px(dy)));
+  imgPlayer_(player)->setAccessibleName(FromEngine(texts::TokenPlaceName(game_, player)));
   // The position text follows the moving token, so an offer or a payment never shows
   // beside the name of the space the player has left.
   if (player == game_.CurPlayer) ShowPosition(FromEngine(texts::PositionText(game_, player)));
@@ -350,6 +373,7 @@ void frmDeedhold::ShowPosition(const QString& text) {
 }
 
 bool frmDeedhold::Pause(int milliseconds) {
+  rollShown_ = false;  // the faces were a frame of the dice animation
   if (closing_) return false;
   if (milliseconds <= 0) {
     QCoreApplication::processEvents();
@@ -375,9 +399,13 @@ void frmDeedhold::ShowTurnPanel() {
     ShowPosition(FromEngine(texts::PositionText(game_, player)));
   }
   lblFreeParkCash_->setText(FromEngine(texts::PotText(game_)));
+  lblFreeParkCash_->setAccessibleName(FromEngine(texts::PotName(game_)));
   lblFreeParkCash_->setAccessibleDescription(FromEngine(texts::PotDescription(game_)));
   lblFreeParkCash_->setVisible(game_.OptFreeParkingMoney);
   UpdateTabs();
+  const std::string turn = texts::TurnAnnouncement(game_);
+  if (turn != toldTurn_) news_->Say(FromEngine(turn));
+  toldTurn_ = turn;
 }
 
 void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
@@ -387,6 +415,7 @@ void frmDeedhold::ShowNotice(const std::string& text) {
   const QString title = QStringLiteral("Deedhold");
   QMessageBox notice(QMessageBox::NoIcon, title, FromEngine(text), QMessageBox::Ok, this);
   notice.setTextFormat(Qt::PlainText);
+  if (game_.Players.contains(game_.CurPlayer)) notice.setAccessibleDescription(FromEngine(texts::NoticeMeaning(game_)));
   // A short notice would make a box so narrow that the window manager shortens its title.
   auto* grid = qobject_cast<QGridLayout*>(notice.layout());
   if (grid != nullptr) {

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace deedhold::ui {
 
+class Announcer;
 class ClickablePicture;
 class PlayerPanel;
 class TurnDialogs;
@@ -74,6 +75,8 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void BuildMenu();
   void ApplyOption(bool modDeedhold::*flag, bool on);
   void ShowPosition(const QString& text);
+  // Tells a screen reader the roll once both dice have settled.
+  void TellSettledRoll();
   QPixmap TokenPicture(Integer player);
   QPixmap BuiltInTokenPicture(Integer player, Long iconNum);
 
@@ -81,6 +84,11 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   modDeedhold game_;
   bool closing_ = false;
   std::string marqueeLine_;
+  // How much of the message queue a screen reader has been told; the rest is new.
+  std::size_t toldQueue_ = 0;
+  std::string toldTurn_;
+  std::array<int, 2> shownFaces_{1, 2};
+  bool rollShown_ = false;
 
   std::array<QWidget*, kJailCell + 1> shpPos_{};
   OneBased<QLabel*> imgPlayer_{kMaxPlayers};
@@ -97,6 +105,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QTimer* Timer1_ = nullptr;
   PlayerPanel* panel_ = nullptr;
   TurnDialogs* dialogs_ = nullptr;
+  Announcer* news_ = nullptr;
 };
 
 }  // namespace deedhold::ui

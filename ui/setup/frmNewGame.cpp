@@ -46,6 +46,12 @@ Widget* Named(Widget* widget, const QString& name) {
 
 QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
 
+// Tab reaches the bar and the arrow keys move it; a screen reader names it and speaks its value.
+void ReachByKeyboard(QScrollBar* bar, const char* name) {
+  bar->setFocusPolicy(Qt::StrongFocus);
+  bar->setAccessibleName(QString::fromLatin1(name));
+}
+
 QLabel* IconPicture(const QString& name) {
   auto* picture = Named(new QLabel, name);
   picture->setFixedSize(kIconSize, kIconSize);
@@ -71,7 +77,6 @@ frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), ga
   TabChanged(SSTab1_->currentIndex());
 
   auto* command1 = Named(new QPushButton(QStringLiteral("Command1")), QStringLiteral("Command1"));
-  command1->setAutoDefault(false);
   connect(command1, &QPushButton::clicked, this, &frmNewGame::ShowPropertyList);
 
   auto* window = new QVBoxLayout(this);
@@ -85,6 +90,9 @@ frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), ga
     imgIcon_(choice)->setPixmap(icon.Pixmap);
   }
   ShowChosenPicture();
+  // Only a button that already belongs to the dialog becomes its lasting default; made
+  // default before, the first button Tab reached would take the role, and Enter with it.
+  cmdStart_->setDefault(true);
   txtPlayerName_->setFocus();
 }
 
@@ -113,6 +121,7 @@ QWidget* frmNewGame::BuildLeftColumn() {
   hscNumPlayers_->setRange(kMinPlayers, kSlots);
   hscNumPlayers_->setPageStep(1);
   hscNumPlayers_->setValue(kFirstPlayers);
+  ReachByKeyboard(hscNumPlayers_, texts::kNumPlayersName);
   QFont normal = bold;  // the frame's title alone is bold
   normal.setBold(false);
   txtPlayers_->setFont(normal);
@@ -137,14 +146,13 @@ QWidget* frmNewGame::BuildLeftColumn() {
   options->addWidget(chkRandomFirst_);
   rows->addWidget(fraOptions);
 
-  auto* cmdStart = Named(new QPushButton(QStringLiteral("&Begin")), QStringLiteral("cmdStart"));
-  cmdStart->setDefault(true);
-  connect(cmdStart, &QPushButton::clicked, this, &frmNewGame::BeginClicked);
+  cmdStart_ = Named(new QPushButton(QStringLiteral("&Begin")), QStringLiteral("cmdStart"));
+  connect(cmdStart_, &QPushButton::clicked, this, &frmNewGame::BeginClicked);
   auto* cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);  // as Esc and the title bar do
   auto* cmdExit = Named(new QPushButton(QStringLiteral("E&xit Deedhold")), QStringLiteral("cmdExit"));
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(kExitProgram); });
-  for (QPushButton* button : {cmdStart, cmdCancel, cmdExit}) rows->addWidget(button);
+  for (QPushButton* button : {cmdStart_, cmdCancel, cmdExit}) rows->addWidget(button);
   rows->addStretch();
   return column;
 }
@@ -154,6 +162,7 @@ QWidget* frmNewGame::BuildCurrentPlayerColumn() {
   vscCurPlayer_ = Named(new QScrollBar(Qt::Vertical), QStringLiteral("vscCurPlayer"));
   vscCurPlayer_->setRange(1, kFirstPlayers);
   vscCurPlayer_->setPageStep(1);
+  ReachByKeyboard(vscCurPlayer_, texts::kCurPlayerName);
   connect(vscCurPlayer_, &QScrollBar::valueChanged, this, &frmNewGame::CurPlayerChanged);
   auto* column = new QVBoxLayout(frame3);
   column->addWidget(vscCurPlayer_, 0, Qt::AlignHCenter);
@@ -185,6 +194,8 @@ QWidget* frmNewGame::BuildIconFrame() {
   icons_ = new QButtonGroup(this);
   for (int choice = 1; choice <= kCustomChoice; ++choice) {
     optIcon_(choice) = Named(new QRadioButton, Indexed("optIcon", choice));
+    optIcon_(choice)->setAccessibleName(choice == kCustomChoice ? QString::fromLatin1(texts::kOwnPictureName)
+                                                                 : FromEngine(texts::TokenChoiceName(choice)));
     imgIcon_(choice) = IconPicture(Indexed("imgIcon", choice));
     icons_->addButton(optIcon_(choice), choice);
   }
@@ -208,7 +219,6 @@ QWidget* frmNewGame::BuildIconFrame() {
   });
   connect(txtCustomIcon_, &QLineEdit::returnPressed, this, &frmNewGame::CustomPathEntered);
   cmdBrowseIcons_ = Named(new QPushButton(QStringLiteral("...")), QStringLiteral("cmdBrowseIcons"));
-  cmdBrowseIcons_->setAutoDefault(false);
   cmdBrowseIcons_->setFixedWidth(28);
   connect(cmdBrowseIcons_, &QPushButton::clicked, this, &frmNewGame::BrowseClicked);
   auto* customLine = new QHBoxLayout;
