@@ -415,6 +415,11 @@ std::string RollAnnouncement(const std::string& player, int die1, int die2) {
   return player + " rolls " + Num(die1) + " and " + Num(die2) + ".";
 }
 
+std::string Spoken(const std::string& message) {
+  if (message.empty() || std::string(".!?").find(message.back()) != std::string::npos) return message;
+  return message + ".";
+}
+
 std::string TurnAnnouncement(const modDeedhold& game) {
   if (game.Winner != 0) return TurnCaption(game);
   if (game.CurPlayer == 0) return {};
@@ -430,7 +435,7 @@ std::string IncomeTaxQuestion() {
 std::string JailQuestion() { return "Pay " + Dollars(kJailFee) + " to get out of jail, or try to roll doubles?"; }
 
 std::string DebtQuestion(const PendingDebt& debt) {
-  return "You must raise " + Dollars(debt.AmountNeeded) + " for " + debt.PayCap +
+  return "Not enough cash to pay " + Dollars(debt.AmountNeeded) + " for " + debt.PayCap +
          ". Mortgage in the main window, then Pay, or declare bankruptcy.";
 }
 

@@ -166,6 +166,8 @@ CardLabels CardLabelSpeech(const PropertyRec& prop);
 
 // ---- What a screen reader announces as it happens ----
 std::string RollAnnouncement(const std::string& player, int die1, int die2);  // "Ann rolls 3 and 4."
+// A message of the message line as a spoken sentence: it ends with a full stop.
+std::string Spoken(const std::string& message);
 // "Bob's turn.", or the winner once the game is over.
 std::string TurnAnnouncement(const modDeedhold& game);
 // Whom a window asks, and what: "For Ann: Would you like to purchase ...?"

@@ -43,4 +43,21 @@ inline QStringList NamelessControls(QWidget* window) {
   return nameless;
 }
 
+// Every shown control of `window` whose description reaches assistive technology as markup
+// (a tool tip's HTML) or with no-break spaces, each as its objectName and description.
+inline QStringList MarkedUpDescriptions(QWidget* window) {
+  QStringList marked;
+  const auto walk = [&marked](const auto& self, QAccessibleInterface* node) -> void {
+    if (node == nullptr || node->state().invisible) return;
+    const QString description = node->text(QAccessible::Description);
+    if (description.contains(QLatin1Char('<')) || description.contains(QChar(0x00A0))) {
+      const QObject* object = node->object();
+      marked << QStringLiteral("%1: %2").arg(object ? object->objectName() : QStringLiteral("?"), description);
+    }
+    for (int i = 0; i < node->childCount(); ++i) self(self, node->child(i));
+  };
+  walk(walk, QAccessible::queryAccessibleInterface(window));
+  return marked;
+}
+
 }  // namespace deedhold::testing

@@ -1,14 +1,20 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAccessibleActionInterface>
 #include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QTabWidget>
 #include <QTest>
 
 #include "tests/support/AccessibleNames.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/support/ModalAnswer.h"
+#include "tests/ui/ShownGame.h"
 #include "ui/dialogs/frmPayJail.h"
 #include "ui/main/Form1.h"
 #include "ui/main/frmDeedhold.h"
@@ -16,39 +22,19 @@
 
 using deedhold::Integer;
 using deedhold::PlayerSetup;
+using deedhold::testing::AnswerModal;
 using deedhold::testing::Child;
+using deedhold::testing::FireTimer;
+using deedhold::testing::HeardEvents;
+using deedhold::testing::PressKey;
 using deedhold::testing::NamelessControls;
+using deedhold::testing::ShownGame;
 using deedhold::ui::Form1;
 using deedhold::ui::frmDeedhold;
 using deedhold::ui::frmNewGame;
 using deedhold::ui::frmPayJail;
 
 namespace {
-
-// A started game of Ann and Bob in the real main window, shown, Ann owning a street, a
-// railroad and a utility.
-struct ShownGame {
-  ShownGame() {
-    window.Game().OptDiceAnim = false;
-    window.Game().OptMoveAnim = false;
-    window.Game().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, {1, 2});
-    for (Integer prop : {1, 3, 8}) Own(1, prop);
-    window.show();
-    window.Game().ShowTurn(1);
-  }
-
-  void Own(Integer player, Integer prop) { deedhold::testing::ArrangeOwner(window.Game(), player, prop); }
-
-  // The current player stops on `space` and the space acts.
-  void LandOn(Integer space) {
-    auto& game = window.Game();
-    game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = deedhold::kResolvingLanding;
-    game.ResolveLanding();
-  }
-
-  frmDeedhold window;
-};
 
 // The shown top-level window of that objectName, or of that class when it has none.
 QWidget* ShownWindow(const QString& name) {
@@ -57,6 +43,16 @@ QWidget* ShownWindow(const QString& name) {
     if (named && window->isVisible()) return window;
   }
   return nullptr;
+}
+
+// What a screen reader reads as the name of the control `name` of `window`.
+QString NameOf(const QWidget& window, const char* name) {
+  return QAccessible::queryAccessibleInterface(Child<QWidget>(window, QString::fromLatin1(name)))->text(QAccessible::Name);
+}
+
+QString DescriptionOf(const QWidget& window, const char* name) {
+  return QAccessible::queryAccessibleInterface(Child<QWidget>(window, QString::fromLatin1(name)))
+      ->text(QAccessible::Description);
 }
 
 // Answers whatever turn window stands between the test and the window it waits for.
@@ -78,7 +74,10 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QAccessible::setActive(true); }
+  void initTestCase() {
+    QAccessible::setActive(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  }
 
   void mainWindowPages_data() {
     QTest::addColumn<int>("page");
@@ -102,21 +101,33 @@ class AccessibilityTest : public QObject {
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<int>("space");
     QTest::addColumn<bool>("auctions");
-    QTest::newRow("offer") << "frmBuyProp" << 6 << false;
-    QTest::newRow("auction") << "frmAuction" << 6 << true;
-    QTest::newRow("income tax") << "frmIncomeTax" << 4 << false;
-    QTest::newRow("raise money") << "frmFindMoney" << 39 << false;
-    QTest::newRow("notice") << "QMessageBox" << 7 << false;
+    QTest::addColumn<QString>("asked");  // the window's description: whom it asks, and what
+    QTest::newRow("offer") << "frmBuyProp" << 6 << false
+                           << "For Ann: Would you like to purchase Vintal Avenue for $100?";
+    QTest::newRow("auction") << "frmAuction" << 6 << true
+                             << "Auction of Vintal Avenue. Bidders: Ann key 1, Bob key 2. Escape starts and pauses.";
+    QTest::newRow("income tax") << "frmIncomeTax" << 4 << false
+                                << "For Ann: Pay 10% of your total worth or $200 as Income Tax?";
+    QTest::newRow("raise money") << "frmFindMoney" << 39 << false
+                                 << "For Ann: Not enough cash to pay $50 for rent on CrownMere. Mortgage in the main window, "
+                                    "then Pay, or declare bankruptcy.";
+    QTest::newRow("notice") << "QMessageBox" << 7 << false
+                            << "For Ann: Ann is on Chance; no card is drawn and nothing changes.";
+    QTest::newRow("jail") << "frmPayJail" << int{deedhold::kJailCell} << false
+                          << "For Ann: Pay $50 to get out of jail, or try to roll doubles?";
   }
 
-  // The windows a turn opens, each walked while it shows.
+  // The windows a turn opens, each walked while it shows: every control has a name, and the
+  // window says whom it asks.
   void turnWindows() {
     QFETCH(QString, windowName);
     QFETCH(int, space);
     QFETCH(bool, auctions);
+    QFETCH(QString, asked);
     ShownGame game;
     game.window.Game().OptAuction = auctions;
     QStringList nameless{QStringLiteral("not opened")};
+    QString description;
     bool checked = false;
     const auto look = [&] {
       if (checked) return;
@@ -125,6 +136,7 @@ class AccessibilityTest : public QObject {
       if (QWidget* window = ShownWindow(windowName)) {
         checked = true;
         nameless = NamelessControls(window);
+        description = QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description);
         QTimer::singleShot(0, window, [window] { PassOn(window); });
       } else if (QWidget* before = ShownWindow(QStringLiteral("frmBuyProp"))) {
         QTimer::singleShot(0, before, [before] { PassOn(before); });
@@ -137,9 +149,145 @@ class AccessibilityTest : public QObject {
       game.window.Game().Players(1).Cash = 10;
       game.Own(2, 28);
     }
-    game.LandOn(static_cast<Integer>(space));
+    if (space == deedhold::kJailCell) {
+      game.window.Game().Players(1).Pos = deedhold::kJailCell;
+      game.window.Game().ShowTurn(1);
+    } else {
+      game.LandOn(static_cast<Integer>(space));
+    }
     QTRY_VERIFY(checked);
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+    QCOMPARE(description, asked);
+  }
+
+  // A scripted pair of turns as a screen reader hears them: the roll, the offer with its card
+  // read as the deed, the purchase, the rent and each change of turn, each told once and as
+  // whole sentences; the figures read with their captions.
+  void scriptedTurnsAreToldOnceAndWhole() {
+    ShownGame game;
+    game.random.Roll(2, 4);  // Ann to Vintal Avenue, for sale
+    game.random.Roll(2, 4);  // Bob after her, to pay her rent there
+    HeardEvents heard;
+    auto* die = Child<QWidget>(game.window, QStringLiteral("picDice_1"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(die);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QVERIFY(button->actionInterface());
+    QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
+    QWidget* offer = ShownWindow(QStringLiteral("frmBuyProp"));
+    QVERIFY(offer);
+    QTRY_COMPARE(heard.Announcements(), QStringList{QStringLiteral("Ann rolls 2 and 4.")});
+    QCOMPARE(NameOf(*offer, "lblRENT"), QStringLiteral("Rent $6"));
+    QCOMPARE(NameOf(*offer, "lblRents"),
+             QStringLiteral("With 1 House $30, With 2 Houses $90, With 3 Houses $270, With 4 Houses $400"));
+    QCOMPARE(NameOf(*offer, "lblHotels"), QStringLiteral("With Hotel $550"));
+    Child<QAbstractButton>(*offer, QStringLiteral("cmdBuy"))->click();
+    QTRY_COMPARE(heard.Announcements().size(), 2);
+    QCOMPARE(heard.Announcements().last(), QStringLiteral("Bob's turn."));
+    QCOMPARE(NameOf(game.window, "lblMoney"), QStringLiteral("Cash $1,500.00"));  // the panel is Bob's
+
+    Child<QWidget>(game.window, QStringLiteral("picDice_2"))->setFocus();
+    QTest::keyClick(Child<QWidget>(game.window, QStringLiteral("picDice_2")), Qt::Key_Space);
+    QTRY_COMPARE(heard.Announcements().join(QLatin1Char(' ')),
+                 QStringLiteral("Ann rolls 2 and 4. Bob's turn. Bob rolls 2 and 4. "
+                                "Bob pays $6 rent to Ann on Vintal Avenue. Ann's turn."));
+    QCOMPARE(NameOf(game.window, "lblMarquee"), QStringLiteral("Message line: Bob pays $6 rent to Ann on Vintal Avenue"));
+    QCOMPARE(NameOf(game.window, "fraTurnOptions"), QStringLiteral("Ann's Turn..."));
+    QCOMPARE(NameOf(game.window, "fraDice"), QStringLiteral("Click Dice To Roll And Move"));
+    QCOMPARE(NameOf(game.window, "imgPlayer_2"), QStringLiteral("Bob's token on Vintal Avenue"));
+    QCOMPARE(NameOf(game.window, "lblMoney"), QStringLiteral("Cash $1,406.00"));
+    QCOMPARE(NameOf(game.window, "lblFreeParkCash"), QStringLiteral("Free Parking pot $0"));
+
+    // The line scrolling by is no news: its ticks send a screen reader nothing.
+    const auto* line = Child<QWidget>(game.window, QStringLiteral("lblMarquee"));
+    const qsizetype heardBefore = heard.events.size();
+    for (int tick = 0; tick < 20; ++tick) FireTimer(game.window, "Timer1");
+    for (qsizetype i = heardBefore; i < heard.events.size(); ++i) QVERIFY(heard.events[i].object != line);
+    QCOMPARE(heard.Announcements().size(), 4);
+  }
+
+  // The auction tells each new bid and each step of its count as they happen.
+  void auctionTellsBidsAndCount() {
+    ShownGame game;
+    game.window.Game().OptAuction = true;
+    QStringList told;
+    QString bid;
+    QString count;
+    {
+      HeardEvents heard;
+      AnswerModal<QDialog>([&](QDialog* auction) {
+        PressKey(*auction, Qt::Key_Escape);  // begins
+        PressKey(*auction, Qt::Key_2);
+        bid = Child<QLabel>(*auction, QStringLiteral("lblAuctionDisp"))->text();
+        QCoreApplication::processEvents();
+        FireTimer(*auction, "tmrAuction");
+        count = Child<QLabel>(*auction, QStringLiteral("lblCount"))->text();
+        QCoreApplication::processEvents();
+        told = heard.Announcements();
+        PressKey(*auction, Qt::Key_Escape);  // pauses, so that it may close
+        auction->close();
+      });
+      game.LandOn(6);
+      Child<QAbstractButton>(*ShownWindow(QStringLiteral("frmBuyProp")), QStringLiteral("cmdDontBuy"))->click();
+    }
+    QCOMPARE(bid, QStringLiteral("$10 bid on Vintal Avenue by Bob going in..."));
+    QCOMPARE(told, (QStringList{bid, count}));
+  }
+
+  void refreshBehindTheFocusIsNoFocusNews_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("secondRow");
+    QTest::newRow("Inventory") << 0 << "lstProps" << "Tarrow Railroad";  // Dovrel, Tarrow, Electric, Quenby
+    QTest::newRow("Improvements") << 1 << "lstImpProps" << "Quenby Avenue";
+  }
+
+  // A list refreshed while the keys go to a die told a screen reader that the focus was on
+  // its first row. With the focus, its rows are still news.
+  void refreshBehindTheFocusIsNoFocusNews() {
+    QFETCH(int, page);
+    QFETCH(QString, listName);
+    QFETCH(QString, secondRow);
+    ShownGame game;
+    game.Own(1, 2);  // Quenby Avenue: the brown group is Ann's to improve
+    Child<QTabWidget>(game.window, QStringLiteral("tabTurnOptions"))->setCurrentIndex(page);
+    game.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&game.window));
+    Child<QWidget>(game.window, QStringLiteral("picDice_1"))->setFocus();
+    auto* list = Child<QListWidget>(game.window, listName);
+    HeardEvents heard;
+    game.window.UpdateTabs();
+    QVERIFY(heard.Of(list, QAccessible::Focus).isEmpty());
+    list->setFocus();
+    PressKey(game.window, Qt::Key_Down);
+    QVERIFY(!heard.Of(list, QAccessible::Focus).isEmpty());
+    QCOMPARE(heard.Of(list, QAccessible::Focus).last().name, secondRow);
+  }
+
+  // The figures of the raise-money window are read with their captions.
+  void raiseMoneyFiguresWithCaptions() {
+    ShownGame game;
+    deedhold::testing::ArrangeCash(game.window.Game(), 1, 10);
+    game.Own(2, 28);
+    game.LandOn(39);
+    QWidget* window = ShownWindow(QStringLiteral("frmFindMoney"));
+    QVERIFY(window);
+    QCOMPARE(NameOf(*window, "lblNeeded"), QStringLiteral("Payment due... $50"));
+    QCOMPARE(NameOf(*window, "lblCash"), QStringLiteral("You have... $10"));
+    QCOMPARE(NameOf(*window, "lblLeft"), QStringLiteral("More money needed... $40"));
+  }
+
+  // Nine radio buttons all read "Choose Icon", and tool tips reached a screen reader as HTML.
+  void namesTellApartAndDescriptionsArePlain() {
+    ShownGame game;
+    frmNewGame setup(game.window.Game());
+    setup.show();
+    QCOMPARE(NameOf(setup, "optIcon_3"), QStringLiteral("Token 3"));
+    QCOMPARE(NameOf(setup, "optIcon_9"), QStringLiteral("Own picture"));
+    const QStringList marked = deedhold::testing::MarkedUpDescriptions(&game.window);
+    QVERIFY2(marked.isEmpty(), qPrintable(marked.join(QStringLiteral("; "))));
+    QCOMPARE(DescriptionOf(game.window, "imgPlayer_1"), QStringLiteral("Ann"));
   }
 
   void otherWindows_data() {

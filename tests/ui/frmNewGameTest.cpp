@@ -74,8 +74,13 @@ void BeginByAccessKey(Setup& setup) {
   QVERIFY(QTest::qWaitFor([&] { return !setup.dialog.isVisible(); }, 1000));
 }
 
-// A click on the arrow at the far end (the bottom or the left) of a scroll bar; a scroll
-// bar takes no focus.
+// Presses Tab until `target` has the focus; false when a whole round of the dialog never reached it.
+bool TabTo(QDialog& dialog, QWidget* target) {
+  for (int press = 0; press < 60 && dialog.focusWidget() != target; ++press) deedhold::testing::PressKey(dialog, Qt::Key_Tab);
+  return dialog.focusWidget() == target;
+}
+
+// A click on the arrow at the far end (the bottom or the left) of a scroll bar.
 void ClickArrow(QScrollBar* bar, bool towardsMaximum) {
   const QPoint arrow = bar->orientation() == Qt::Vertical ? QPoint(bar->width() / 2, towardsMaximum ? bar->height() - 4 : 4)
                                                           : QPoint(towardsMaximum ? bar->width() - 4 : 4, bar->height() / 2);
@@ -128,7 +133,52 @@ class frmNewGameTest : public QObject {
   void cancellingLeavesNoGame();
   void captionFollowsTheTab();
   void command1OpensThePropertyList();
+  void enterBeginsFromEveryControlAfterTabbingRound_data();
+  void enterBeginsFromEveryControlAfterTabbingRound();
+  void scrollBarsWorkFromTheKeyboard();
 };
+
+void frmNewGameTest::enterBeginsFromEveryControlAfterTabbingRound_data() {
+  QTest::addColumn<QString>("control");
+  for (const char* name : {"txtPlayerName", "chkRandomFirst", "optIcon_3", "hscNumPlayers", "vscCurPlayer", "SSTab1"}) {
+    QTest::newRow(name) << QString::fromLatin1(name);
+  }
+}
+
+// A default button made before it belonged to the dialog was lost to the first button Tab
+// passed over: Enter then cancelled ("&Cancel") or did nothing.
+void frmNewGameTest::enterBeginsFromEveryControlAfterTabbingRound() {
+  QFETCH(QString, control);
+  Setup setup;
+  setup.dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&setup.dialog));
+  deedhold::testing::PressKey(setup.dialog, Qt::Key_Tab);
+  QVERIFY(TabTo(setup.dialog, setup.Name()));  // once round, past every button
+  Child<QWidget>(setup.dialog, control)->setFocus();
+  deedhold::testing::PressKey(setup.dialog, Qt::Key_Return);
+  QCOMPARE(setup.dialog.result(), int{QDialog::Accepted});
+  QCOMPARE(setup.game.NumPlayers, Integer{4});
+}
+
+// Tab reaches the number of players and the player selector, and the arrow keys move them.
+void frmNewGameTest::scrollBarsWorkFromTheKeyboard() {
+  Setup setup;
+  setup.FixedOrder();
+  setup.dialog.show();
+  QVERIFY(QTest::qWaitForWindowActive(&setup.dialog));
+  QVERIFY(TabTo(setup.dialog, setup.Players()));
+  deedhold::testing::PressKey(setup.dialog, Qt::Key_Right);
+  QCOMPARE(Child<QLineEdit>(setup.dialog, QStringLiteral("txtPlayers"))->text(), QStringLiteral("5"));
+  QVERIFY(TabTo(setup.dialog, setup.Current()));
+  for (int press = 0; press < 4; ++press) deedhold::testing::PressKey(setup.dialog, Qt::Key_Down);
+  QCOMPARE(setup.Current()->value(), 5);  // the fifth player, who exists only now
+  QVERIFY(TabTo(setup.dialog, setup.Name()));
+  setup.Name()->selectAll();
+  QTest::keyClicks(setup.Name(), QStringLiteral("Eve"));
+  setup.Begin();
+  QCOMPARE(setup.game.NumPlayers, Integer{5});
+  QCOMPARE(QString::fromStdString(setup.game.Players(5).Name), QStringLiteral("Eve"));
+}
 
 void frmNewGameTest::beginWithNothingChangedGivesFourDefaultPlayers() {
   Setup setup;

@@ -133,6 +133,31 @@ class TestFindMoney : public QObject {
     QVERIFY(!CheckTimer(*window)->isActive());
   }
 
+  // The window opened with the focus on "Declare Bankruptcy" and kept it there once "Pay"
+  // lit up: one Space gave up the game. Space and Enter now do nothing until "Pay" lights up;
+  // then "Pay" has the focus, and Enter pays even from the other button.
+  void firstFocusNeverGivesUp() {
+    DialogsGame game;
+    game.Own(1, game.PropNumber("CrownMere"));
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(QApplication::focusWidget() != Button(*window, "cmdLose"));
+    PressKey(*window, Qt::Key_Space);
+    PressKey(*window, Qt::Key_Return);
+    QVERIFY(game.Game.Debt);
+    QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
+
+    QVERIFY(game.Game.Mortgage(1, 1));
+    FireTimer(*window, "tmrCheckPay");
+    QCOMPARE(QApplication::focusWidget(), Button(*window, "cmdPay"));
+    QVERIFY(Button(*window, "cmdPay")->isDefault());
+    Button(*window, "cmdLose")->setFocus();
+    PressKey(*window, Qt::Key_Return);
+    QVERIFY(!game.Game.Debt);
+    QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
+  }
+
   // Between its two buttons there is no way out: the title bar's close, Esc and Enter do nothing.
   void onlyTheButtonsClose() {
     DialogsGame game;

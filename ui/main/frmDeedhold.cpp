@@ -102,6 +102,13 @@ void KeepDesktopColours(QWidget* widget) {
 
 QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
 
+// A frame's title is also its name to a screen reader, which would otherwise take the title
+// of the frame around it.
+void ShowFrameTitle(QGroupBox* frame, const QString& title) {
+  frame->setTitle(NoAccessKeys(title));
+  frame->setAccessibleName(title);
+}
+
 }  // namespace
 
 frmDeedhold::frmDeedhold(RandomSource* random)
@@ -193,7 +200,7 @@ void frmDeedhold::BuildMessageLine(QWidget* client) {
 
 void frmDeedhold::BuildTurnPanel(QWidget* client) {
   fraTurnOptions_ = Place<QGroupBox>(client, QStringLiteral("fraTurnOptions"), TwipsRect(10215, 195, 4905, 8730));
-  fraTurnOptions_->setTitle(QStringLiteral("Player 1's Turn"));
+  ShowFrameTitle(fraTurnOptions_, QStringLiteral("Player 1's Turn"));
   SetColour(fraTurnOptions_, QPalette::WindowText, Qt::white);
 
   imgPlayerIcon_ = PlacePicture(fraTurnOptions_, QStringLiteral("imgPlayerIcon"), TwipsRect(270, 225, 240, 240),
@@ -229,7 +236,7 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
   }
 
   fraDice_ = Place<QGroupBox>(turnPanel, QStringLiteral("fraDice"), TwipsRect(810, 600, 3060, 1005));
-  fraDice_->setTitle(FromEngine(texts::DiceCaption(game_)));
+  ShowFrameTitle(fraDice_, FromEngine(texts::DiceCaption(game_)));
   const std::array<int, 2> dieLefts{1725, 765};  // die 1 stands right of die 2
   // Made from left to right, so that the keyboard meets them in the order the eye does.
   for (int die : {2, 1}) {
@@ -303,7 +310,7 @@ void frmDeedhold::MarqueeWaiting() {
   const std::string separator = texts::kMarqueeSeparator;
   if (message.starts_with(separator)) message.erase(0, separator.size());
   lblMarquee_->setAccessibleName(FromEngine(texts::MessageLineName(message)));
-  news_->Say(FromEngine(message));
+  news_->Say(FromEngine(texts::Spoken(message)));
 }
 
 void frmDeedhold::TellSettledRoll() {
@@ -389,9 +396,9 @@ bool frmDeedhold::Pause(int milliseconds) {
 }
 
 void frmDeedhold::ShowTurnPanel() {
-  fraTurnOptions_->setTitle(NoAccessKeys(FromEngine(texts::TurnCaption(game_))));
+  ShowFrameTitle(fraTurnOptions_, FromEngine(texts::TurnCaption(game_)));
   fraTurnOptions_->show();
-  fraDice_->setTitle(FromEngine(texts::DiceCaption(game_)));
+  ShowFrameTitle(fraDice_, FromEngine(texts::DiceCaption(game_)));
   const Integer player = game_.CurPlayer;
   if (game_.Players.contains(player)) {
     imgPlayerIcon_->setPixmap(imgPlayer_(player)->pixmap());

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,6 +123,7 @@ QWidget* frmNewGame::BuildLeftColumn() {
   hscNumPlayers_->setPageStep(1);
   hscNumPlayers_->setValue(kFirstPlayers);
   ReachByKeyboard(hscNumPlayers_, texts::kNumPlayersName);
+  hscNumPlayers_->installEventFilter(this);
   QFont normal = bold;  // the frame's title alone is bold
   normal.setBold(false);
   txtPlayers_->setFont(normal);
@@ -379,6 +381,15 @@ void frmNewGame::ShowChosenPicture() {
 
 bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == txtCustomIcon_ && event->type() == QEvent::FocusOut) CustomPathEntered();
+  // A scroll bar's arrow keys run against its wheel: on this one Right means more players.
+  if (watched == hscNumPlayers_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Right || key == Qt::Key_Left) {
+      hscNumPlayers_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+      return true;
+    }
+  }
   return QDialog::eventFilter(watched, event);
 }
 
