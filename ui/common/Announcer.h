@@ -12,11 +12,15 @@ namespace deedhold::ui {
 class Announcer : public QWidget {
   Q_OBJECT
  public:
-  explicit Announcer(QWidget* parent);
+  // The announcer of `mainWindow`, made on first use. Dialogs tell their news through their
+  // main window's: a screen reader speaks a dialog's own notification only after reading the
+  // whole dialog out again.
+  static Announcer* Of(QWidget* mainWindow);
 
   void Say(const QString& sentence);
 
  private:
+  explicit Announcer(QWidget* parent);
   void Tell();
 
   QStringList waiting_;

@@ -78,7 +78,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   lblAuctionDisp_ = MakeLabel(this, "lblAuctionDisp", 0, true);
   lblAuctionDisp_->move(Px(1455), Px(8355));
   lblCount_ = MakeLabel(this, "lblCount", 18, false);
-  news_ = new Announcer(this);
+  news_ = Announcer::Of(mainWindow);
 
   cmdPause_ = new QPushButton(this);
   cmdPause_->setObjectName(QStringLiteral("cmdPause"));

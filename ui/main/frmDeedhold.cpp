@@ -131,7 +131,7 @@ frmDeedhold::frmDeedhold(RandomSource* random)
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
   dialogs_ = new TurnDialogs(game_, this);
-  news_ = new Announcer(client);
+  news_ = Announcer::Of(this);
 }
 
 frmDeedhold::~frmDeedhold() {
