@@ -155,8 +155,9 @@ class modDeedhold : public GameState {
   void LandOnProperty(SpaceIndex pos, PlayerIndex player);
   void CollectFreeParking(PlayerIndex player);
   void SettleAuction();
-  // After a payment: the turn ends, or goes on to the roll for the jail fee.
-  void AfterPayment(const PendingDebt& bill);
+  // Pays `bill` to `to`, passes a bought property, and ends the turn (or, for the jail
+  // fee, lets the player roll).
+  void Pay(const PendingDebt& bill, PlayerIndex to);
   SlotIndex SlotOf(PlayerIndex player) const;
 
   // Money moves only through these: between a player and the bank, the pot or another player.
@@ -171,6 +172,22 @@ class modDeedhold : public GameState {
 
   TableInterface& table_;
   RandomSource& random_;
+};
+
+// Asserts the state's consistency as an operation returns, in checked builds.
+class modDeedhold::CheckOnExit {
+ public:
+  explicit CheckOnExit(const modDeedhold& game) : game_(game) {}
+  CheckOnExit(const CheckOnExit&) = delete;
+  CheckOnExit& operator=(const CheckOnExit&) = delete;
+#ifdef NDEBUG
+  ~CheckOnExit() = default;
+#else
+  ~CheckOnExit() { AssertConsistent(game_); }
+#endif
+
+ private:
+  [[maybe_unused]] const modDeedhold& game_;
 };
 
 // The turn order of fixed places: slot s holds the first player 1..n whose place is s;

@@ -99,5 +99,7 @@ struct GameState {
 // where the rules let them; the turn order holds each player still in once and no bankrupt
 // one; the waiting decision agrees with the offer, the auction, the debt and the winner.
 std::string CheckConsistency(const GameState& state);
+// Stops the program with the check's finding when `state` is not sound.
+void AssertConsistent(const GameState& state);
 
 }  // namespace deedhold
