@@ -58,8 +58,8 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, PlayerIndex player, 
 }
 
 bool modDeedhold::ChangeBuildings(BuildingAction action, PlayerIndex player, EntryIndex index) {
-  const CheckOnExit check(*this);
   if (!CanChangeBuildings(action, player, index)) return false;
+  const CheckOnExit check(*this);
   OwnedRec& entry = Players(player).Owned(index);
   const PropertyRec& prop = Props(entry.PropNum);
 

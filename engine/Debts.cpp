@@ -63,8 +63,8 @@ DebtFigures modDeedhold::FindMoneyFigures() const {
 PlayerIndex modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
 
 bool modDeedhold::PayDebt() {
-  const CheckOnExit check(*this);
   if (Waiting.Kind != Decision::RaiseMoney || !FindMoneyFigures().CanPay) return false;
+  const CheckOnExit check(*this);
   Take(Decision::RaiseMoney);
   const PendingDebt debt = *Debt;
   Debt.reset();
@@ -73,8 +73,8 @@ bool modDeedhold::PayDebt() {
 }
 
 bool modDeedhold::DeclareBankruptcy() {
-  const CheckOnExit check(*this);
   if (!Take(Decision::RaiseMoney)) return false;
+  const CheckOnExit check(*this);
   const PlayerIndex payer = Debt->intPayer;
   Debt.reset();
   AddMarquee(texts::Bankruptcy(payer));

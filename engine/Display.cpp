@@ -18,11 +18,11 @@ void modDeedhold::InitBoard() {
 }
 
 bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::vector<Integer>& turnOrder) {
-  const CheckOnExit check(*this);
   const auto count = static_cast<Integer>(players.size());
   if (count < 2 || count > kMaxPlayers || turnOrder.size() != players.size()) return false;
   const std::set<Integer> distinct(turnOrder.begin(), turnOrder.end());
   if (distinct.size() != turnOrder.size() || *distinct.begin() < 1 || *distinct.rbegin() > count) return false;
+  const CheckOnExit check(*this);
 
   Players.clear();
   for (const PlayerSetup& setup : players) {

@@ -83,6 +83,8 @@ class modDeedhold : public GameState {
   bool CloseNotice();
 
   // ---- Steps of a turn; tests start from a position with them ----
+  // Ends the current player's turn once; stay keeps the same player after doubles.
+  void EndTurn(bool stay);
   // Makes the player of turn slot `slot` current and asks for the dice (or the jail choice).
   void ShowTurn(SlotIndex slot);
   // Acts on the space the current player's token stands on.
@@ -148,8 +150,6 @@ class modDeedhold : public GameState {
   bool AdvanceToken();
   void PlaceToken(PlayerIndex player);
   void PlaceAllTokens();
-  // Ends the current player's turn once; stay keeps the same player after doubles.
-  void EndTurn(bool stay);
   // The current player goes on to roll (after the jail choice or the jail fee).
   void ResumeTurn();
   void LandOnProperty(SpaceIndex pos, PlayerIndex player);

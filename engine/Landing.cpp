@@ -42,8 +42,8 @@ void modDeedhold::ResolveLanding() {
 }
 
 bool modDeedhold::CloseNotice() {
-  const CheckOnExit check(*this);
   if (!Take(Decision::Notice)) return false;
+  const CheckOnExit check(*this);
   EndTurn(RolledDoubles);
   return true;
 }

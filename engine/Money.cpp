@@ -60,8 +60,8 @@ bool modDeedhold::CanMortgage(PlayerIndex player, EntryIndex entry) const {
 }
 
 bool modDeedhold::Mortgage(PlayerIndex player, EntryIndex index) {
-  const CheckOnExit check(*this);
   if (!CanMortgage(player, index)) return false;
+  const CheckOnExit check(*this);
   OwnedRec& entry = Players(player).Owned(index);
   if (!CreditPlayer(player, MortgageValue(Props(entry.PropNum)))) return false;
   entry.Mortgaged = true;
@@ -74,8 +74,8 @@ bool modDeedhold::CanRedeem(PlayerIndex player, EntryIndex entry) const {
 }
 
 bool modDeedhold::Redeem(PlayerIndex player, EntryIndex index) {
-  const CheckOnExit check(*this);
   if (!CanRedeem(player, index)) return false;
+  const CheckOnExit check(*this);
   OwnedRec& entry = Players(player).Owned(index);
   DebitPlayer(player, RedemptionPrice(Props(entry.PropNum)));
   entry.Mortgaged = false;

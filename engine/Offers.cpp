@@ -7,8 +7,8 @@
 namespace deedhold {
 
 bool modDeedhold::BuyOffer() {
-  const CheckOnExit check(*this);
   if (!Take(Decision::Offer)) return false;
+  const CheckOnExit check(*this);
   const PropIndex prop = OfferProp;
   const PlayerIndex buyer = OfferPlayer;
   OfferProp = 0;
@@ -20,8 +20,8 @@ bool modDeedhold::BuyOffer() {
 }
 
 bool modDeedhold::DeclineOffer() {
-  const CheckOnExit check(*this);
   if (!Take(Decision::Offer)) return false;
+  const CheckOnExit check(*this);
   const PropIndex prop = OfferProp;
   OfferProp = 0;
   OfferPlayer = 0;
@@ -35,15 +35,15 @@ bool modDeedhold::DeclineOffer() {
 }
 
 bool modDeedhold::AuctionPause() {
-  const CheckOnExit check(*this);
   if (Waiting.Kind != Decision::Auction) return false;
+  const CheckOnExit check(*this);
   CurrentAuction->PressPause();
   return true;
 }
 
 BidOutcome modDeedhold::AuctionBid(PlayerIndex player) {
-  const CheckOnExit check(*this);
   if (Waiting.Kind != Decision::Auction) return BidOutcome::NotOpen;
+  const CheckOnExit check(*this);
   const BidOutcome outcome = CurrentAuction->Bid(player);
   if (outcome == BidOutcome::TooHigh) {
     AddMarquee(texts::BidTooHigh(*CurrentAuction));
@@ -52,15 +52,15 @@ BidOutcome modDeedhold::AuctionBid(PlayerIndex player) {
 }
 
 bool modDeedhold::AuctionTick() {
-  const CheckOnExit check(*this);
   if (Waiting.Kind != Decision::Auction || !CurrentAuction->Tick()) return false;
+  const CheckOnExit check(*this);
   SettleAuction();
   return true;
 }
 
 bool modDeedhold::CloseAuction() {
-  const CheckOnExit check(*this);
   if (Waiting.Kind != Decision::Auction || CurrentAuction->Phase == AuctionPhase::Running) return false;
+  const CheckOnExit check(*this);
   CurrentAuction->EndNow();
   SettleAuction();
   return true;

@@ -22,8 +22,8 @@ std::int64_t modDeedhold::IncomeTaxPercent(PlayerIndex player) const {
 }
 
 bool modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
-  const CheckOnExit check(*this);
   if (!Take(Decision::IncomeTax)) return false;
+  const CheckOnExit check(*this);
   // Worth can pass any 16-bit limit late in a game; the tax is figured in wide arithmetic.
   const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(CurPlayer));
   Charge(PendingDebt{DebtReason::IncomeTax, tax, CurPlayer, kToPot, 0});

@@ -12,8 +12,8 @@ constexpr int kMovePause = 200;
 }  // namespace
 
 bool modDeedhold::ClickDice() {
-  const CheckOnExit check(*this);
   if (!Take(Decision::Roll)) return false;
+  const CheckOnExit check(*this);
   table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
   RollAndMove();
   return true;
@@ -146,8 +146,8 @@ void modDeedhold::ResumeTurn() {
 }
 
 bool modDeedhold::AnswerJail(JailChoice choice) {
-  const CheckOnExit check(*this);
   if (!Take(Decision::JailChoice)) return false;
+  const CheckOnExit check(*this);
   if (choice == JailChoice::TryDoubles) {
     ResumeTurn();
     return true;
