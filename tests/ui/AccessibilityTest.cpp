@@ -146,7 +146,7 @@ class AccessibilityTest : public QObject {
     QObject::connect(&poll, &QTimer::timeout, look);
     poll.start(20);
     if (windowName == QLatin1String("frmFindMoney")) {
-      game.window.Game().Players(1).Cash = 10;
+      deedhold::testing::ArrangeCash(game.window.Game(), 1, 10);
       game.Own(2, 28);
     }
     if (space == deedhold::kJailCell) {
@@ -174,6 +174,7 @@ class AccessibilityTest : public QObject {
     QVERIFY(button->actionInterface());
     QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    deedhold::testing::OpenAnnouncedWindows(game.window.Game());
 
     QWidget* offer = ShownWindow(QStringLiteral("frmBuyProp"));
     QVERIFY(offer);
@@ -230,6 +231,7 @@ class AccessibilityTest : public QObject {
       });
       game.LandOn(6);
       Child<QAbstractButton>(*ShownWindow(QStringLiteral("frmBuyProp")), QStringLiteral("cmdDontBuy"))->click();
+      deedhold::testing::OpenAnnouncedWindows(game.window.Game());
     }
     QCOMPARE(bid, QStringLiteral("$10 bid on Vintal Avenue by Bob going in..."));
     QCOMPARE(told, (QStringList{bid, count}));

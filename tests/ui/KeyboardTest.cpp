@@ -57,7 +57,7 @@ class KeyboardTest : public QObject {
     QVERIFY(game.window.Game().Players(1).Owned(1).Mortgaged);
     QCOMPARE(FocusName(), focusAfter);
     PressKey(game.window, Qt::Key_Space);  // whatever it does, the dice stay still
-    QCOMPARE(game.window.Game().TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(game.window.Game().Waiting.Kind, deedhold::Decision::Roll);
   }
 
   // Even building disables "+1 House" on the street just built on: the focus jumped to

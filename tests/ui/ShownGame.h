@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "engine/Game.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FakeTable.h"
@@ -21,12 +23,12 @@ struct ShownGame {
 
   void Own(Integer player, Integer prop) { ArrangeOwner(window.Game(), player, prop); }
 
-  // The current player stops on `space` and the space acts.
+  // The current player stops on `space` and the space acts; the window it leads to opens.
   void LandOn(Integer space) {
     auto& game = window.Game();
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = kResolvingLanding;
     game.ResolveLanding();
+    QCoreApplication::processEvents();
   }
 
   ScriptedRandom random;

@@ -121,7 +121,7 @@ void frmAuction::CreateBidders() {
   }
 }
 
-Auction& frmAuction::auction() { return *game_.CurrentAuction; }
+const Auction& frmAuction::auction() const { return *game_.CurrentAuction; }
 
 void frmAuction::SetTextTold(QLabel* label, const QString& text) {
   // What the window opens with is in its description; from then on each change is news.
@@ -151,17 +151,17 @@ bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAuction::closeEvent(QCloseEvent* event) {
-  if (auction().Phase == AuctionPhase::Running) {
+  // Refused while the auction runs; otherwise the sale is settled as it stands.
+  if (!game_.CloseAuction()) {
     event->ignore();
     return;
   }
-  auction().EndNow();
   End();
   event->accept();
 }
 
 void frmAuction::PressPause() {
-  auction().PressPause();
+  game_.AuctionPause();
   if (auction().Phase == AuctionPhase::Running) {
     tmrAuction_->start();
   } else {
@@ -176,7 +176,7 @@ void frmAuction::BidFor(int player) {
 }
 
 void frmAuction::Tick() {
-  if (auction().Tick()) {
+  if (game_.AuctionTick()) {
     End();
     return;
   }

@@ -111,11 +111,11 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
 
 void frmFindMoney::ShowDebt() {
   if (!game_.Debt) return;
-  lblPayment_->setText(QString::fromStdString(game_.Debt->PayCap));
+  lblPayment_->setText(QString::fromStdString(texts::DebtReasonText(game_, *game_.Debt)));
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
   setAccessibleDescription(QString::fromStdString(
-      texts::AskedOf(game_.Players(game_.Debt->intPayer).Name, texts::DebtQuestion(*game_.Debt))));
+      texts::AskedOf(game_.Players(game_.Debt->intPayer).Name, texts::DebtQuestion(game_, *game_.Debt))));
   Refresh();
   if (!cmdPay_->isEnabled()) setFocus();
   // Over the board, so the property list where the money is raised stays in view. Once
@@ -170,7 +170,7 @@ void frmFindMoney::ShowFigure(QLabel* amount, const char* caption, Long dollars)
 
 void frmFindMoney::Pay() {
   // Hidden before the engine passes the turn on, so that what it opens next is not under
-  // this window; the engine may even bring it back for the next player's debt.
+  // this window; the next player's debt brings it back.
   hide();
   // Refused when the cash fell short again since the last refresh: the debt stays open.
   if (!game_.PayDebt()) ShowDebt();
