@@ -737,5 +737,6 @@ class PlayerPanelTest : public QObject {
   }
 };
 
-QTEST_MAIN(PlayerPanelTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(PlayerPanelTest)
 #include "PlayerPanelTest.moc"

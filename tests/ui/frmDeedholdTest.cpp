@@ -705,5 +705,6 @@ void frmDeedholdTest::badOwnPicturesAreReportedByName() {
            deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }
 
-QTEST_MAIN(frmDeedholdTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(frmDeedholdTest)
 #include "frmDeedholdTest.moc"
