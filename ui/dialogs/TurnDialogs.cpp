@@ -14,11 +14,14 @@ namespace deedhold::ui {
 
 namespace {
 
-// Runs `window` modally and hands it back once closed, or null when its parent went away
-// during exec() and took the window with it.
+// Runs `window` modally over the board and hands it back once closed, or null when its
+// parent went away during exec() and took the window with it. Placed before it shows, the
+// window asks the window manager for that place at once, so the position it reports (to a
+// screen magnifier, say) is never a guess.
 template <class Window>
 std::unique_ptr<Window> RunModal(Window* window) {
   QPointer<Window> guarded(window);
+  PlaceOverBoard(guarded);
   guarded->exec();
   return std::unique_ptr<Window>(guarded.data());
 }
