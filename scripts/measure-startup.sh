@@ -22,7 +22,7 @@ run_env=(env)
 end_marked_buses() {
   local pid
   for pid in $(pgrep -x 'dbus-launch|dbus-daemon' || true); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DEEDHOLD_STARTUP_RUN=$$" && kill "$pid" 2>/dev/null
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "DEEDHOLD_STARTUP_RUN=$$" && kill "$pid" 2>/dev/null
   done
   return 0
 }
