@@ -99,5 +99,6 @@ class KeyboardTest : public QObject {
   }
 };
 
-QTEST_MAIN(KeyboardTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(KeyboardTest)
 #include "KeyboardTest.moc"

@@ -36,6 +36,15 @@ Window* Asking(Window* window, const modDeedhold& game, Integer player, const st
   return window;
 }
 
+// Runs a turn window modally over the board. Placed before it shows, the window asks the
+// window manager for that place at once, so the position it reports (to a screen
+// magnifier, say) is never a guess.
+template <class Window>
+std::unique_ptr<Window> RunOverBoard(Window* window) {
+  PlaceOverBoard(window);
+  return RunModal(window);
+}
+
 }  // namespace
 
 TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
@@ -87,16 +96,16 @@ void TurnDialogs::ShowOffer() {
 void TurnDialogs::RunAuction() {
   auto* auction = new frmAuction(game_, mainWindow_);
   auction->setAccessibleDescription(QString::fromStdString(texts::AuctionAskedDescription(game_, *game_.CurrentAuction)));
-  RunModal(auction);
+  RunOverBoard(auction);
 }
 
 void TurnDialogs::AskIncomeTax() {
-  const auto window = RunModal(Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion()));
+  const auto window = RunOverBoard(Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion()));
   if (window) game_.PayIncomeTax(window->Choice());
 }
 
 void TurnDialogs::AskJailChoice() {
-  const auto window = RunModal(Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion()));
+  const auto window = RunOverBoard(Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion()));
   if (window) game_.AnswerJail(window->Choice());
 }
 
