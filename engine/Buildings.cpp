@@ -30,7 +30,7 @@ bool modDeedhold::GroupHasBuildings(Integer player, Long group) const {
 }
 
 bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex) const {
-  if (Winner != 0 || player == 0 || player != PanelPlayer() || DiceInMotion(TurnState)) return false;
+  if (Winner != 0 || ProposedTrade || player == 0 || player != PanelPlayer() || DiceInMotion(TurnState)) return false;
   const PlayerRec& p = Players(player);
   if (!p.Owned.contains(ownedIndex)) return false;
   const OwnedRec& entry = p.Owned(ownedIndex);

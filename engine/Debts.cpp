@@ -51,7 +51,8 @@ DebtFigures modDeedhold::FindMoneyFigures() const {
 Integer modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
 
 bool modDeedhold::PayDebt() {
-  if (!FindMoneyFigures().CanPay) return false;
+  // A debtor who proposed a trade waits for its answer first.
+  if (ProposedTrade || !FindMoneyFigures().CanPay) return false;
   const PendingDebt debt = *Debt;
   Debt.reset();
   Settle(debt.intPayer, debt.intTo, debt.AmountNeeded, debt.strPost);
@@ -65,7 +66,7 @@ bool modDeedhold::PayDebt() {
 }
 
 void modDeedhold::DeclareBankruptcy() {
-  if (!Debt) return;
+  if (!Debt || ProposedTrade) return;
   const Integer payer = Debt->intPayer;
   Debt.reset();
   AddMarquee(texts::Bankruptcy(payer));

@@ -39,6 +39,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   Winner = 0;
   Debt.reset();
   CurrentAuction.reset();
+  ProposedTrade.reset();
   RolledDoubles = false;
   DoublesCount = 0;
   TurnOrder.clear();

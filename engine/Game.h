@@ -9,6 +9,7 @@
 #include "engine/Board.h"
 #include "engine/Random.h"
 #include "engine/TableInterface.h"
+#include "engine/Trade.h"
 
 namespace deedhold {
 
@@ -89,6 +90,8 @@ class modDeedhold {
   std::optional<PendingDebt> Debt;
   std::optional<Auction> CurrentAuction;
   Integer Winner = 0;  // the last player left in the turn order; the dice stay inert
+  // A trade put to its partner, whose answer the game waits for; nothing else moves meanwhile.
+  std::optional<TradeOffer> ProposedTrade;
 
   // ---- Start ----
   // Fills the property table and resets the options.
@@ -182,6 +185,27 @@ class modDeedhold {
   // Some street of `group` that `player` owns carries buildings.
   bool GroupHasBuildings(Integer player, Long group) const;
 
+  // ---- Trades ----
+  // Whether `offer` may be proposed now, or the first reason it may not: the proposer is the
+  // player the panel acts for while the dice wait or while that player's debt waits; the
+  // partner is another player still in the game; each side gives only its own properties of
+  // groups without buildings, and cash from 0 to what it holds; something changes hands; and
+  // neither side's cash overflows with what it receives.
+  TradeCheck CanTrade(const TradeOffer& offer) const;
+  // Puts `offer` to its partner and waits for the answer; false (and nothing recorded) when
+  // CanTrade refuses it.
+  bool ProposeTrade(const TradeOffer& offer);
+  // The partner's answer to ProposedTrade: accepting carries it out, declining changes
+  // nothing but the message line. Either way the game returns to what the proposal
+  // interrupted (the dice, or the raise-money window). False when no trade waits.
+  bool AcceptTrade();
+  bool DeclineTrade();
+  // Carries out `offer` at once, as though its partner had accepted: properties keep their
+  // mortgages and join the receiver's list at its end in the offer's order, cash moves
+  // through the bank's ledger, and one message names both players and both sides.
+  // Refused (nothing changed) for the reasons CanTrade gives.
+  TradeCheck Trade(const TradeOffer& offer);
+
   // ---- Turn order ----
   // A random permutation of 1..n from the shared random source.
   std::vector<Integer> RandomTurnOrder(Integer n);
@@ -199,6 +223,10 @@ class modDeedhold {
   void Settle(Integer payer, Integer to, Long amount, const std::string& post);
   void GiveProperty(Integer player, Integer prop);
   void OpenDebt(PendingDebt debt);
+  // CanTrade's checks of what changes hands, leaving out whether the game waits for the proposer.
+  TradeCheck CheckTradeContents(const TradeOffer& offer) const;
+  // Moves entry `ownedIndex` of `from`'s list, mortgage and all, to the end of `to`'s list.
+  void HandOver(Integer from, Integer ownedIndex, Integer to);
   // Pays `amount` to `paidTo` and ends the turn; when the cash falls short the payment waits
   // in the raise-money window instead, owed to `debtTo`, with the dice inert until it is settled.
   void PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,

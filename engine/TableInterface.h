@@ -63,6 +63,9 @@ class TableInterface {
   // Non-blocking raise-money window for the game's Debt; its buttons call PayDebt or
   // DeclareBankruptcy.
   virtual void ShowFindMoney() = 0;
+  // Modal answer window of the game's ProposedTrade for its partner; returns at once, and its
+  // buttons call AcceptTrade or DeclineTrade.
+  virtual void ShowTradeOffer() = 0;
 };
 
 }  // namespace deedhold

@@ -12,7 +12,7 @@ constexpr int kMovePause = 200;
 }  // namespace
 
 void modDeedhold::ClickDice() {
-  if (TurnState != kWaitingForDice || Winner != 0) return;
+  if (TurnState != kWaitingForDice || Winner != 0 || ProposedTrade) return;
   TurnState = kDiceRolling;
   table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
   RollAndMove();

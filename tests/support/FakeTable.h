@@ -39,6 +39,7 @@ class FakeTable : public TableInterface {
     return Pop(JailAnswers, JailChoice::TryDoubles);
   }
   void ShowFindMoney() override { ++FindMoneyShown; if (OnFindMoney) OnFindMoney(); }
+  void ShowTradeOffer() override { ++TradeOffersShown; if (OnTradeOffer) OnTradeOffer(); }
 
   struct Pair {
     int a, b;
@@ -51,11 +52,12 @@ class FakeTable : public TableInterface {
   bool StarsShown = false;
   bool Closing = false;
   long PausedMs = 0;
-  int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0;
+  int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0,
+      TradeOffersShown = 0;
   std::deque<IncomeTaxChoice> IncomeTaxAnswers;
   std::deque<JailChoice> JailAnswers;
   // Optional reactions, run when the window would open (the modal ones before returning).
-  std::function<void()> OnOffer, OnAuction, OnFindMoney;
+  std::function<void()> OnOffer, OnAuction, OnFindMoney, OnTradeOffer;
 
  private:
   template <class T>
