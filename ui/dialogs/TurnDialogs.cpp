@@ -8,6 +8,7 @@
 #include "ui/dialogs/frmFindMoney.h"
 #include "ui/dialogs/frmIncomeTax.h"
 #include "ui/dialogs/frmPayJail.h"
+#include "ui/dialogs/frmTradeOffer.h"
 #include "ui/dialogs/OverBoard.h"
 
 namespace deedhold::ui {
@@ -57,6 +58,10 @@ JailChoice TurnDialogs::AskJailChoice() {
 void TurnDialogs::ShowFindMoney() {
   if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
   findMoney_->ShowDebt();
+}
+
+void TurnDialogs::ShowTradeOffer() {
+  (new frmTradeOffer(game_, mainWindow_))->Open();
 }
 
 }  // namespace deedhold::ui

@@ -29,6 +29,7 @@ class TurnDialogs : public QObject {
   IncomeTaxChoice AskIncomeTax();  // frmIncomeTax, modal
   JailChoice AskJailChoice();      // frmPayJail, modal
   void ShowFindMoney();            // frmFindMoney, non-blocking, one instance kept
+  void ShowTradeOffer();           // frmTradeOffer, modal, returns at once
 
  private:
   modDeedhold& game_;

@@ -1,10 +1,12 @@
 #include "ui/main/PagePlacer.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 #include "ui/dialogs/DesignFont.h"
@@ -49,6 +51,10 @@ QPlainTextEdit* PagePlacer::TextBox(const char* name, QRect place) {
   box->setReadOnly(true);
   return box;
 }
+
+QComboBox* PagePlacer::ComboBox(const char* name, QRect place) { return Place<QComboBox>(name, place); }
+
+QSpinBox* PagePlacer::SpinBox(const char* name, QRect place) { return Place<QSpinBox>(name, place); }
 
 bool PagePlacer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Move) PlaceAll();

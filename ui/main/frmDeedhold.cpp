@@ -419,6 +419,10 @@ void frmDeedhold::ShowFindMoney() {
   dialogs_->ShowFindMoney();
 }
 
+void frmDeedhold::ShowTradeOffer() {
+  if (!closing_) dialogs_->ShowTradeOffer();
+}
+
 void frmDeedhold::closeEvent(QCloseEvent* event) {
   closing_ = true;
   emit Closing();

@@ -57,6 +57,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   IncomeTaxChoice AskIncomeTax() override;
   JailChoice AskJailChoice() override;
   void ShowFindMoney() override;
+  void ShowTradeOffer() override;
 
  signals:
   // The window is closing: the program ends.
