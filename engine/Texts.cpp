@@ -29,6 +29,8 @@ constexpr const char* kDeclines = " declines ";
 constexpr const char* kTradeEnd = "'s trade.";
 constexpr const char* kTradeNotNow = "Trades wait until the dice are still and no window is open.";
 constexpr const char* kGameOver = "The game is over.";
+constexpr const char* kWaitingFor = "Waiting for ";
+constexpr const char* kAnswerEnd = "'s answer.";
 constexpr const char* kChoosePartner = "Choose a player to trade with.";
 constexpr const char* kDoesNotOwn = " does not own ";
 constexpr const char* kThatProperty = "that property";
@@ -419,7 +421,9 @@ std::string TradeLine(const modDeedhold& game, const TradeOffer& offer, const Tr
     case TradeRefusal::None:
       return name(offer.Proposer) + kOffers + name(offer.Partner) + " " + TradeSide(game, offer.GiveProps, offer.GiveCash) +
              kFor + TradeSide(game, offer.GetProps, offer.GetCash) + ".";
-    case TradeRefusal::NotNow: return game.Winner != 0 ? kGameOver : kTradeNotNow;
+    case TradeRefusal::NotNow:
+      if (game.ProposedTrade) return kWaitingFor + name(game.ProposedTrade->Partner) + kAnswerEnd;
+      return game.Winner != 0 ? kGameOver : kTradeNotNow;
     case TradeRefusal::NoPartner: return kChoosePartner;
     case TradeRefusal::NotOwned:
       return name(check.Player) + kDoesNotOwn + (game.Props.contains(check.Prop) ? game.Props(check.Prop).Name : kThatProperty) + ".";

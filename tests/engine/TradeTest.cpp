@@ -226,6 +226,9 @@ TEST_F(Trades, Texts) {
   }
   EXPECT_EQ(texts::TradeLine(game, {}, {R::Buildings, 2, 4}), "Sell the buildings of the group of Vintal Avenue.");
   EXPECT_EQ(texts::TradeLine(game, {}, {R::CashLimit, 2}), "B cannot hold more than $2147483647.");
+  game.ProposedTrade = TradeOffer{1, 2, {1}, {}, 0, 0};
+  EXPECT_EQ(texts::TradeLine(game, {}, {R::NotNow}), "Waiting for B's answer.");
+  game.ProposedTrade.reset();
   game.Winner = 1;
   EXPECT_EQ(texts::TradeLine(game, {}, {R::NotNow}), "The game is over.");
   EXPECT_EQ(texts::TradeOfferCaption(), "Deedhold - Trade Offer");

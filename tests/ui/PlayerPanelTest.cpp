@@ -1,10 +1,12 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTabBar>
@@ -122,6 +124,9 @@ const char* const kInventoryControls[] = {"lblMoney",    "lblProp",     "lstProp
                                           "txtPropVals", "cmdMortgage", "cmdUnMortgage"};
 const char* const kImprovementsControls[] = {"lstImpProps", "cmdBuyHouse", "cmdSellHouse", "cmdChangeHotel",
                                              "lblNoProp",   "lblNoDhld",   "lblEffects"};
+const char* const kTradeControls[] = {"cboTradePartner",  "lstTradeGive",    "lstTradeGet", "spnTradeGiveCash",
+                                      "spnTradeGetCash",  "lblTradeLine",    "cmdPropose",  "lblTradePartner",
+                                      "lblTradeGive",     "lblTradeGet",     "lblTradeGiveCash", "lblTradeGetCash"};
 
 }  // namespace
 
@@ -141,6 +146,7 @@ class PlayerPanelTest : public QObject {
       QCOMPARE(f.tabs->currentIndex(), tab);
       for (const char* name : kInventoryControls) QVERIFY2(!f.Shown(name), name);
       for (const char* name : kImprovementsControls) QVERIFY2(!f.Shown(name), name);
+      for (const char* name : kTradeControls) QVERIFY2(!f.Shown(name), name);
     }
   }
 
@@ -148,6 +154,7 @@ class PlayerPanelTest : public QObject {
     QTest::addColumn<int>("tab");
     for (const char* name : kInventoryControls) QTest::newRow(name) << kInventory;
     for (const char* name : kImprovementsControls) QTest::newRow(name) << kImprovements;
+    for (const char* name : kTradeControls) QTest::newRow(name) << kTrade;
   }
 
   // A control on the wrong page shows on the wrong tab; one reaching past its page is cut
@@ -734,6 +741,71 @@ class PlayerPanelTest : public QObject {
     QVERIFY2(first != std::string::npos, line.c_str());
     QVERIFY2(line.find("Nowhe.gif", first + 1) == std::string::npos, line.c_str());
     QVERIFY2(line.find("Quenb.gif") == std::string::npos, line.c_str());
+  }
+
+  // The Trade tab lists what each side may give, and "Propose" lights exactly when the engine
+  // would take the offer: something chosen, the dice waiting (or the panel's player in debt),
+  // no answer waiting, the game not over. A new proposer starts afresh.
+  void tradeTab_enablingThroughItsStates() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 3});
+    QVERIFY(f.game.Mortgage(1, 2));
+    f.OwnAll(2, {2, 4, 5, 6});
+    f.game.Players(2).Owned(2).Houses = 1;  // Vintal Avenue's group is built
+    QVERIFY(f.Show());
+    f.ShowTab(kTrade);
+    auto* propose = f.Find<QAbstractButton>("cmdPropose");
+    auto* line = f.Find<QLabel>("lblTradeLine");
+    const auto expect = [&](bool enabled, const char* text) {
+      QCOMPARE(propose->isEnabled(), enabled);
+      QCOMPARE(line->text(), QLatin1String(text));
+    };
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(f.Rows("lstTradeGive"), (QStringList{QStringLiteral("Dovrel Avenue"), QStringLiteral("*Tarrow Railroad")}));
+    QCOMPARE(f.Rows("lstTradeGet"), QStringList{QStringLiteral("Quenby Avenue")});
+    QCOMPARE(f.Find<QSpinBox>("spnTradeGiveCash")->maximum(), 1600);
+    expect(false, "Check a property or enter cash to trade.");
+
+    f.Find<QListWidget>("lstTradeGive")->item(1)->setCheckState(Qt::Checked);
+    expect(true, "Ann offers Bob Tarrow Railroad for nothing.");
+    f.Find<QSpinBox>("spnTradeGetCash")->setValue(25);
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+    // A refresh keeps what was chosen.
+    f.panel->UpdateTabs();
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+
+    f.game.ProposedTrade = deedhold::TradeOffer{1, 2, {1}, {}, 0, 0};
+    f.panel->UpdateTabs();
+    expect(false, "Waiting for Bob's answer.");
+    f.game.ProposedTrade.reset();
+
+    bool checkedWhileRolling = false;
+    f.table.OnPause = [&] {
+      if (checkedWhileRolling) return;
+      checkedWhileRolling = true;
+      expect(false, "Trades wait until the dice are still and no window is open.");
+    };
+    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
+    f.random.Roll(1, 2);  // onto Quenby Avenue: Ann pays Bob $4 rent
+    f.game.ClickDice();
+    QVERIFY(checkedWhileRolling);
+    QCOMPARE(f.game.CurPlayer, Integer{2});
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(f.Rows("lstTradeGive"), QStringList{QStringLiteral("Quenby Avenue")});
+    expect(false, "Check a property or enter cash to trade.");
+
+    // Ann, out of turn, raises money: the panel and the trade are hers.
+    f.game.TurnState = deedhold::kNoTurnWaiting;
+    f.game.DoFindMoney("Rent", 2000, 1, "paid", deedhold::kToBank, -1);
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
+    f.Find<QSpinBox>("spnTradeGetCash")->setValue(300);
+    expect(true, "Ann offers Bob nothing for $300.");
+
+    f.game.Debt.reset();
+    f.game.Winner = 2;
+    f.panel->UpdateTabs();
+    expect(false, "The game is over.");
   }
 };
 

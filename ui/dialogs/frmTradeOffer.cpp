@@ -52,7 +52,7 @@ void frmTradeOffer::Open() {
   lblTradeOffer_->setGeometry(TwipsRect(kMargin, kMargin, kWidth - 2 * kMargin, 0));
   // The question grows downwards as long as its lists need; the buttons stay below it.
   const int textBottom = std::max(lblTradeOffer_->y() + lblTradeOffer_->heightForWidth(lblTradeOffer_->width()),
-                                  Px(3 * kButtonHeight));
+                                  Px(kButtonHeight + kMargin));
   lblTradeOffer_->resize(lblTradeOffer_->width(), textBottom - lblTradeOffer_->y());
   const int buttonsTop = textBottom + Px(kMargin);
   cmdAccept_->setGeometry(Px(kWidth / 2 - kMargin) - Px(kButtonWidth), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));

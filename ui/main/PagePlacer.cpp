@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "ui/common/PasteGuard.h"
 #include "ui/dialogs/DesignFont.h"
 
 namespace deedhold::ui {
@@ -54,7 +56,13 @@ QPlainTextEdit* PagePlacer::TextBox(const char* name, QRect place) {
 
 QComboBox* PagePlacer::ComboBox(const char* name, QRect place) { return Place<QComboBox>(name, place); }
 
-QSpinBox* PagePlacer::SpinBox(const char* name, QRect place) { return Place<QSpinBox>(name, place); }
+QSpinBox* PagePlacer::SpinBox(const char* name, QRect place) {
+  auto* box = Place<QSpinBox>(name, place);
+  // The box takes the keys and passes them to its line, which takes the mouse.
+  GuardPaste(box);
+  GuardPaste(box->findChild<QLineEdit*>());
+  return box;
+}
 
 bool PagePlacer::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Move) PlaceAll();

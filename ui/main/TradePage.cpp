@@ -63,7 +63,6 @@ TradePage::TradePage(modDeedhold& game, QTabWidget* tabs, QWidget* page) : QObje
   spnTradeGiveCash_->setAccessibleName(QString::fromLatin1(texts::kTradeGiveCashName));
   spnTradeGetCash_->setAccessibleName(QString::fromLatin1(texts::kTradeGetCashName));
   lblTradeLine_->setAccessibleName(QString::fromLatin1(texts::kTradeLineName));
-  for (QSpinBox* cash : {spnTradeGiveCash_, spnTradeGetCash_}) cash->setPrefix(QStringLiteral("$"));
   lblTradeLine_->setWordWrap(true);
   lblTradeLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   cmdPropose_->setText(QString::fromLatin1(texts::kProposeCaption));
