@@ -58,7 +58,8 @@ class StateDigest {
 inline std::uint64_t SignatureDigest() {
   StateDigest digest;
   for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
-    RandomGame game(seed);
+    // Recorded before trading existed: these games do not trade.
+    RandomGame game(seed, Builders::ClickAtRandom, Traders::Never);
     const Outcome outcome = game.Play(800);
     digest.Add(outcome.failure);
     digest.Add(game.Game(), game.Table().Notices);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "engine/Game.h"
 #include "tests/support/Consistency.h"
@@ -28,6 +29,7 @@ struct Outcome {
   bool finished = false;
   int bankruptcies = 0;
   int buildingChanges = 0;  // houses and hotels bought or sold
+  int trades = 0;           // trades accepted
 };
 
 // How the players of a random game treat houses and hotels.
@@ -37,12 +39,26 @@ enum class Builders {
   Never,
 };
 
-// A headless game whose dice and every decision (buy, bid, build, mortgage, pay or give up,
-// the tax and jail choices) follow from one seed, checked for consistency after every step.
+// How the players of a random game trade.
+enum class Traders {
+  AtRandom,          // random offers, some of them refused, answered at random
+  ToCompleteGroups,  // a player short of one street of a group offers twice its price for it
+  Never,
+};
+
+// A headless game whose dice and every decision (buy, bid, build, mortgage, trade, pay or
+// give up, the tax and jail choices) follow from one seed, checked for consistency after
+// every step. `players` 0 draws the number of players from the seed too.
 class RandomGame {
  public:
-  explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom)
-      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
+  explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom,
+                      Traders traders = Traders::AtRandom, int players = 0)
+      : builders_(builders),
+        traders_(traders),
+        players_(players),
+        choices_(seed),
+        dice_(seed * 7919ULL + 1),
+        game_(table_, dice_) {
     table_.OnOffer = [this] { offerOpen_ = true; };
     table_.OnAuction = [this] { Bid(); };
   }
@@ -53,7 +69,7 @@ class RandomGame {
     game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = !Chance(4);
     game_.OptFreeParkingMoney = !Chance(4);
-    const int n = 2 + static_cast<int>(choices_() % 7);
+    const int n = players_ != 0 ? players_ : 2 + static_cast<int>(choices_() % 7);
     std::vector<PlayerSetup> setups;
     for (int i = 1; i <= n; ++i) setups.push_back({"P" + std::to_string(i), i, ""});
     if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return {"NewGame refused", false};
@@ -68,7 +84,11 @@ class RandomGame {
       if (std::string why = Check(); !why.empty()) return {why, false};
       table_.IncomeTaxAnswers = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat};
       table_.JailAnswers = {Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
-      if (game_.Debt) {
+      if (game_.ProposedTrade) {
+        AnswerTrade();
+      } else if (traders_ == Traders::AtRandom && AtRest() && Chance(4)) {
+        if (std::string why = TradeAtRandom(game_.PanelPlayer()); !why.empty()) return {why, false};
+      } else if (game_.Debt) {
         SettleDebt();
       } else if (offerOpen_) {
         offerOpen_ = false;
@@ -77,6 +97,7 @@ class RandomGame {
       } else if (game_.TurnState == kWaitingForDice) {
         if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
         if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
+        if (traders_ == Traders::ToCompleteGroups) TradeToCompleteGroups(game_.CurPlayer);
         if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
         game_.ClickDice();
         ++rolls;
@@ -86,7 +107,7 @@ class RandomGame {
       }
     }
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count()), buildingChanges_};
+    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count()), buildingChanges_, trades_};
   }
 
   const modDeedhold& Game() const { return game_; }
@@ -94,6 +115,61 @@ class RandomGame {
 
  private:
   bool Chance(int oneIn) { return choices_() % static_cast<unsigned>(oneIn) == 0; }
+  unsigned Below(long n) { return n > 0 ? static_cast<unsigned>(choices_() % static_cast<unsigned long>(n)) : 0; }
+
+  // The dice or a debt wait, and nothing else: where a trade may be proposed.
+  bool AtRest() const { return game_.Debt || (game_.TurnState == kWaitingForDice && !offerOpen_ && game_.Winner == 0); }
+
+  // An offer of random properties and cash to a random player, now and then one the rules
+  // refuse (a stranger's street, too much cash, oneself); the engine must refuse exactly those.
+  std::string TradeAtRandom(Integer proposer) {
+    TradeOffer offer{proposer, static_cast<Integer>(1 + Below(game_.NumPlayers)), {}, {}, 0, 0};
+    for (const auto& [player, props, cash] : {std::tuple{offer.Proposer, &offer.GiveProps, &offer.GiveCash},
+                                              std::tuple{offer.Partner, &offer.GetProps, &offer.GetCash}}) {
+      const PlayerRec& p = game_.Players(player);
+      for (unsigned pick = Below(3); pick > 0; --pick) {
+        props->push_back(Chance(8) ? static_cast<Integer>(Below(kNumProps + 2))
+                                   : p.NumOwned > 0 ? p.Owned(1 + Below(p.NumOwned)).PropNum : Integer{0});
+      }
+      if (Chance(2)) *cash = static_cast<Long>(Below(p.Cash + 20));
+    }
+    const bool allowed = game_.CanTrade(offer).Allowed();
+    if (game_.ProposeTrade(offer) != allowed) return "ProposeTrade disagrees with CanTrade";
+    return {};
+  }
+
+  void AnswerTrade() {
+    if (traders_ == Traders::AtRandom ? Chance(2) : AcceptsToCompleteGroup(*game_.ProposedTrade)) {
+      game_.AcceptTrade();
+      ++trades_;
+    } else {
+      game_.DeclineTrade();
+    }
+  }
+
+  // For each colour group `player` owns but for one street, held by a player without
+  // buildings on it: twice the street's price for it, while $200 stays in hand.
+  void TradeToCompleteGroups(Integer player) {
+    constexpr Long kReserve = 200;
+    for (Long group = 1; group <= 8; ++group) {
+      if (game_.CountOwnedInGroup(player, group) != GroupSizeForDeedhold(group) - 1) continue;
+      for (Integer prop : GroupMembers(game_.Props, group)) {
+        const Integer owner = game_.Props(prop).Owner;
+        const Long price = 2 * game_.Props(prop).Price;
+        if (owner == 0 || owner == player || game_.Players(player).Cash - price < kReserve) continue;
+        if (game_.ProposeTrade({player, owner, {}, {prop}, price, 0})) AnswerTrade();
+      }
+    }
+  }
+
+  // The partner sells a street for twice its price unless it holds another street of that
+  // group itself, which it keeps for its own chance of the whole group.
+  bool AcceptsToCompleteGroup(const TradeOffer& offer) const {
+    for (Integer prop : offer.GetProps) {
+      if (game_.CountOwnedInGroup(offer.Partner, game_.Props(prop).Group) > 1) return false;
+    }
+    return true;
+  }
 
   std::string Check() {
     if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return why;
@@ -198,6 +274,8 @@ class RandomGame {
   }
 
   Builders builders_;
+  Traders traders_;
+  int players_;
   std::mt19937 choices_;
   SeededRandom dice_;
   FakeTable table_;
@@ -205,6 +283,7 @@ class RandomGame {
   PlayerSet bankrupt_;
   bool offerOpen_ = false;
   int buildingChanges_ = 0;
+  int trades_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };
 
