@@ -1,6 +1,7 @@
 // Trades between players: what may change hands, the partner's answer, and the exchange.
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
@@ -8,29 +9,29 @@
 namespace deedhold {
 
 TradeCheck modDeedhold::CanTrade(const TradeOffer& offer) const {
-  // Trading answers nothing the game asks, so it waits for a rest between decisions: the dice,
-  // or a debt its debtor raises money for.
-  const bool proposerWaited = Debt ? offer.Proposer == Debt->intPayer
-                                   : TurnState == kWaitingForDice && offer.Proposer == CurPlayer;
-  if (Winner != 0 || ProposedTrade || CurrentAuction || !proposerWaited) return {TradeRefusal::NotNow};
+  // A trade answers nothing the game asks, so it fits only where the game waits for the
+  // proposer's own move: the dice, or the proposer's debt.
+  const bool proposersMove =
+      (Waiting.Kind == Decision::Roll || Waiting.Kind == Decision::RaiseMoney) && Waiting.Player == offer.Proposer;
+  if (!proposersMove) return {TradeRefusal::NotNow};
   return CheckTradeContents(offer);
 }
 
 TradeCheck modDeedhold::CheckTradeContents(const TradeOffer& offer) const {
-  const auto inGame = [this](Integer player) { return player != 0 && SlotOf(player) != 0; };
+  const auto inGame = [this](PlayerIndex player) { return player != 0 && SlotOf(player) != 0; };
   if (!inGame(offer.Proposer)) return {TradeRefusal::NotNow};
   if (!inGame(offer.Partner) || offer.Partner == offer.Proposer) return {TradeRefusal::NoPartner};
 
   struct Side {
-    Integer player;
-    const std::vector<Integer>& props;
+    PlayerIndex player;
+    const std::vector<PropIndex>& props;
     Long cash;
   };
   const Side sides[] = {{offer.Proposer, offer.GiveProps, offer.GiveCash},
                         {offer.Partner, offer.GetProps, offer.GetCash}};
   for (const Side& side : sides) {
     for (auto at = side.props.begin(); at != side.props.end(); ++at) {
-      const Integer prop = *at;
+      const PropIndex prop = *at;
       const bool owned = Props.contains(prop) && Props(prop).Owner == side.player;
       if (!owned || std::find(side.props.begin(), at, prop) != at) return {TradeRefusal::NotOwned, side.player, prop};
       if (GroupHasBuildings(side.player, Props(prop).Group)) return {TradeRefusal::Buildings, side.player, prop};
@@ -50,58 +51,68 @@ TradeCheck modDeedhold::CheckTradeContents(const TradeOffer& offer) const {
 
 bool modDeedhold::ProposeTrade(const TradeOffer& offer) {
   if (!CanTrade(offer).Allowed()) return false;
+  const CheckOnExit check(*this);
+  Take(Waiting.Kind);
   ProposedTrade = offer;
-  table_.RefreshPlayerPanel();  // nothing else may be done until the partner answers
-  table_.ShowTradeOffer();
+  Await(Decision::TradeAnswer, offer.Partner);
   return true;
 }
 
 bool modDeedhold::AcceptTrade() {
-  if (!ProposedTrade) return false;
-  const TradeOffer offer = *ProposedTrade;
-  ProposedTrade.reset();
-  Trade(offer);
-  table_.RefreshPlayerPanel();
+  if (!Take(Decision::TradeAnswer)) return false;
+  const CheckOnExit check(*this);
+  const TradeOffer offer = *std::exchange(ProposedTrade, std::nullopt);
+  // Checked again: a mortgage meanwhile may have left a side's cash too full to be paid.
+  const TradeCheck contents = CheckTradeContents(offer);
+  if (contents.Allowed()) {
+    Trade(offer);
+  } else {
+    AddMarquee(texts::TradeLine(*this, offer, contents));
+  }
+  ResumeAfterTrade();
   return true;
 }
 
 bool modDeedhold::DeclineTrade() {
-  if (!ProposedTrade) return false;
-  const TradeOffer offer = *ProposedTrade;
-  ProposedTrade.reset();
+  if (!Take(Decision::TradeAnswer)) return false;
+  const CheckOnExit check(*this);
+  const TradeOffer offer = *std::exchange(ProposedTrade, std::nullopt);
   AddMarquee(texts::TradeDeclined(*this, offer));
-  table_.RefreshPlayerPanel();
+  ResumeAfterTrade();
   return true;
 }
 
-TradeCheck modDeedhold::Trade(const TradeOffer& offer) {
-  const TradeCheck check = CanTrade(offer);
-  if (!check.Allowed()) return check;
-  DebitPlayer(offer.Proposer, offer.GiveCash);
-  DebitPlayer(offer.Partner, offer.GetCash);
-  // The checks above leave room for both credits, so neither can be refused.
-  CreditPlayer(offer.Partner, offer.GiveCash);
-  CreditPlayer(offer.Proposer, offer.GetCash);
-  for (const auto& [from, to, props] : {std::tuple{offer.Proposer, offer.Partner, &offer.GiveProps},
-                                        std::tuple{offer.Partner, offer.Proposer, &offer.GetProps}}) {
-    for (Integer prop : *props) {
-      const OneBased<OwnedRec>& owned = Players(from).Owned;
-      const auto entry = std::find_if(owned.begin(), owned.end(), [prop](const OwnedRec& e) { return e.PropNum == prop; });
-      HandOver(from, static_cast<Integer>(entry - owned.begin() + 1), to);
-    }
+void modDeedhold::ResumeAfterTrade() {
+  if (Debt) {
+    Await(Decision::RaiseMoney, Debt->intPayer);
+  } else {
+    Await(Decision::Roll, CurPlayer);
   }
-  AddMarquee(texts::TradeDone(*this, offer));
-  return check;
 }
 
-void modDeedhold::HandOver(Integer from, Integer ownedIndex, Integer to) {
+void modDeedhold::Trade(const TradeOffer& offer) {
+  DebitPlayer(offer.Proposer, offer.GiveCash);
+  DebitPlayer(offer.Partner, offer.GetCash);
+  // The checks leave room for both credits, so neither can be refused.
+  CreditPlayer(offer.Partner, offer.GiveCash);
+  CreditPlayer(offer.Proposer, offer.GetCash);
+  for (PropIndex prop : offer.GiveProps) HandOver(offer.Proposer, prop, offer.Partner);
+  for (PropIndex prop : offer.GetProps) HandOver(offer.Partner, prop, offer.Proposer);
+  AddMarquee(texts::TradeDone(*this, offer));
+}
+
+void modDeedhold::HandOver(PlayerIndex from, PropIndex prop, PlayerIndex to) {
   PlayerRec& giver = Players(from);
   PlayerRec& receiver = Players(to);
-  receiver.Owned.push_back(giver.Owned(ownedIndex));
-  receiver.NumOwned = static_cast<Integer>(receiver.Owned.size());
-  Props(receiver.Owned(receiver.NumOwned).PropNum).Owner = to;
-  giver.Owned.erase(ownedIndex);
-  giver.NumOwned = static_cast<Integer>(giver.Owned.size());
+  for (EntryIndex entry = 1; entry <= giver.NumOwned; ++entry) {
+    if (giver.Owned(entry).PropNum != prop) continue;
+    receiver.Owned.push_back(giver.Owned(entry));
+    receiver.NumOwned = static_cast<Integer>(receiver.Owned.size());
+    Props(prop).Owner = to;
+    giver.Owned.erase(entry);
+    giver.NumOwned = static_cast<Integer>(giver.Owned.size());
+    return;
+  }
 }
 
 }  // namespace deedhold

@@ -10,10 +10,10 @@ namespace deedhold {
 // join the receiver's list) and cash each way. "Give" is what the proposer hands over, "Get"
 // what the partner does.
 struct TradeOffer {
-  Integer Proposer = 0;
-  Integer Partner = 0;
-  std::vector<Integer> GiveProps;
-  std::vector<Integer> GetProps;
+  PlayerIndex Proposer = 0;
+  PlayerIndex Partner = 0;
+  std::vector<PropIndex> GiveProps;
+  std::vector<PropIndex> GetProps;
   Long GiveCash = 0;
   Long GetCash = 0;
 
@@ -23,7 +23,7 @@ struct TradeOffer {
 // Why a trade cannot be proposed or carried out; None when it can.
 enum class TradeRefusal {
   None,
-  NotNow,          // the game waits for no decision of the proposer (dice in motion, a window open, game over)
+  NotNow,          // the game waits neither for the proposer's dice nor for the proposer's debt
   NoPartner,       // the partner is not another player still in the game
   NotOwned,        // a property is no property, not its giver's, or listed twice
   Buildings,       // a property's colour group carries buildings
@@ -35,8 +35,8 @@ enum class TradeRefusal {
 // The verdict on a trade: why it is refused, and whom and what the reason concerns.
 struct TradeCheck {
   TradeRefusal Reason = TradeRefusal::None;
-  Integer Player = 0;  // the player the reason names, or 0
-  Integer Prop = 0;    // the property the reason names, or 0
+  PlayerIndex Player = 0;  // the player the reason names, or 0
+  PropIndex Prop = 0;      // the property the reason names, or 0
 
   bool Allowed() const { return Reason == TradeRefusal::None; }
   bool operator==(const TradeCheck&) const = default;

@@ -16,12 +16,12 @@ class Trades : public GameFixture {
 
   // A owns Dovrel Avenue (1) and Tarrow Railroad (3); B owns Quenby Avenue (2) and Vintal Avenue (4).
   void OwnTwoEach() {
-    for (Integer prop : {1, 3}) Own(1, prop);
-    for (Integer prop : {2, 4}) Own(2, prop);
+    for (PropIndex prop : {1, 3}) Own(1, prop);
+    for (PropIndex prop : {2, 4}) Own(2, prop);
   }
 
-  std::vector<Integer> OwnedProps(Integer player) const {
-    std::vector<Integer> props;
+  std::vector<PropIndex> OwnedProps(PlayerIndex player) const {
+    std::vector<PropIndex> props;
     for (const OwnedRec& entry : game.Players(player).Owned) props.push_back(entry.PropNum);
     return props;
   }
@@ -64,45 +64,49 @@ TEST_F(Trades, WhatMayChangeHands) {
   for (const auto& c : cases) {
     Start(3);
     OwnTwoEach();
-    for (Integer prop : {5, 6, 8}) Own(2, prop);  // B owns Vintal's group whole, and a utility
+    for (PropIndex prop : {5, 6, 8}) Own(2, prop);  // B owns Vintal's group whole, and a utility
     game.Players(2).Owned(2).Houses = c.housesOn4;
     SetCash(2, c.cashOfB);
     EXPECT_EQ(game.CanTrade(c.offer), c.expected) << c.what;
   }
 }
 
-// The proposer is the player the panel acts for, at a rest between decisions: while the dice
-// wait, or while the proposer's own debt waits; never once the game is won.
+// The proposer is the player the game waits for: at the dice, or in the raise-money window.
+// Nothing else the game waits for, and no rules running, leaves room for a trade.
 TEST_F(Trades, WhoMayProposeWhen) {
   const struct {
     const char* what;
-    std::function<void(modDeedhold&)> arrange;
-    Integer proposer, partner;
+    Pending waiting;
+    PlayerIndex proposer;
     bool allowed;
   } cases[] = {
-      {"the current player, dice waiting", [](modDeedhold&) {}, 1, 2, true},
-      {"another player, dice waiting", [](modDeedhold&) {}, 2, 1, false},
-      {"dice rolling", [](modDeedhold& g) { g.TurnState = kDiceRolling; }, 1, 2, false},
-      {"token moving", [](modDeedhold& g) { g.TurnState = kTokenMoving; }, 1, 2, false},
-      {"purchase offer open", [](modDeedhold& g) { g.TurnState = kOnProperty; }, 1, 2, false},
-      {"income tax open", [](modDeedhold& g) { g.TurnState = kIncomeTaxOpen; }, 1, 2, false},
-      {"jail choice open", [](modDeedhold& g) { g.TurnState = kJailChoiceOpen; }, 1, 2, false},
-      {"notice open", [](modDeedhold& g) { g.TurnState = kOnChance; }, 1, 2, false},
-      {"auction running", [](modDeedhold& g) { g.CurrentAuction.emplace(Integer{5}, g.TurnOrder); }, 1, 2, false},
-      {"another trade waiting", [](modDeedhold& g) { g.ProposedTrade = TradeOffer{1, 3, {}, {}, 1, 0}; }, 1, 2, false},
-      {"the debtor while the debt waits", [](modDeedhold& g) { g.DoFindMoney("rent", 2000, 2, "", 1, -1); }, 2, 1, true},
-      {"the current player beside another's debt", [](modDeedhold& g) { g.DoFindMoney("rent", 2000, 2, "", 1, -1); }, 1, 3, false},
-      {"a partner out of the game", [](modDeedhold& g) { g.TurnOrder.erase(3); }, 1, 3, false},
-      {"game over", [](modDeedhold& g) { g.Winner = 1; }, 1, 2, false},
+      {"the current player's dice", {Decision::Roll, 1}, 1, true},
+      {"another player while the dice wait", {Decision::Roll, 1}, 2, false},
+      {"the rules running", {Decision::None, 0}, 1, false},
+      {"the purchase offer", {Decision::Offer, 1}, 1, false},
+      {"the auction", {Decision::Auction, 0}, 1, false},
+      {"the income tax", {Decision::IncomeTax, 1}, 1, false},
+      {"the jail choice", {Decision::JailChoice, 1}, 1, false},
+      {"a notice", {Decision::Notice, 1}, 1, false},
+      {"another trade's answer", {Decision::TradeAnswer, 2}, 1, false},
+      {"the game over", {Decision::GameOver, 1}, 1, false},
+      {"another player's debt", {Decision::RaiseMoney, 2}, 1, false},
   };
   for (const auto& c : cases) {
     Start(3);
     OwnTwoEach();
-    c.arrange(game);
-    const TradeOffer offer{c.proposer, c.partner, {}, {}, 10, 0};
+    game.Waiting = c.waiting;
+    const TradeOffer offer{c.proposer, 3, {}, {}, 10, 0};
     EXPECT_EQ(game.CanTrade(offer).Allowed(), c.allowed) << c.what;
     EXPECT_EQ(game.ProposeTrade(offer), c.allowed) << c.what;
   }
+  // A debtor out of turn, and a player out of the game.
+  Start(3);
+  game.Charge({DebtReason::Rent, 2000, 2, 1, 1});
+  EXPECT_TRUE(game.CanTrade({2, 3, {}, {}, 10, 0}).Allowed());
+  EXPECT_FALSE(game.CanTrade({1, 3, {}, {}, 10, 0}).Allowed());
+  ASSERT_TRUE(game.DeclareBankruptcy());
+  EXPECT_EQ(game.CanTrade({game.CurPlayer, 2, {}, {}, 10, 0}), TradeCheck{R::NoPartner});
 }
 
 // Accepting moves properties (mortgages and all) to the end of the receivers' lists in the
@@ -119,33 +123,28 @@ TEST_F(Trades, TheAnswer) {
     ASSERT_TRUE(game.ProposeTrade(offer));
     EXPECT_EQ(table.TradeOffersShown, shown + 1);
     EXPECT_EQ(game.ProposedTrade, offer);
+    EXPECT_EQ(game.Waiting, (Pending{Decision::TradeAnswer, 2}));
     EXPECT_FALSE(game.ProposeTrade(offer)) << "one offer waits at a time";
-    EXPECT_FALSE(game.Trade(offer).Allowed()) << "nothing moves beside a waiting answer";
-    random.Roll(1, 1);
-    game.ClickDice();
-    EXPECT_EQ(game.TurnState, kWaitingForDice) << "the dice wait for the answer";
-    EXPECT_EQ(random.Values.size(), 2u);
-    random.Values.clear();
+    EXPECT_FALSE(game.ClickDice()) << "the dice wait for the answer";
 
     EXPECT_TRUE(accept ? game.AcceptTrade() : game.DeclineTrade());
     EXPECT_FALSE(game.ProposedTrade);
     EXPECT_FALSE(game.AcceptTrade());
     EXPECT_FALSE(game.DeclineTrade());
-    EXPECT_EQ(game.TurnState, kWaitingForDice);
-    EXPECT_EQ(game.CurPlayer, 1);
+    EXPECT_EQ(game.Waiting, (Pending{Decision::Roll, 1}));
     EXPECT_EQ(MoneyInPlay(), 4500);
     if (!accept) {
-      EXPECT_EQ(OwnedProps(1), (std::vector<Integer>{1, 3, 7}));
-      EXPECT_EQ(OwnedProps(2), (std::vector<Integer>{2, 4}));
+      EXPECT_EQ(OwnedProps(1), (std::vector<PropIndex>{1, 3, 7}));
+      EXPECT_EQ(OwnedProps(2), (std::vector<PropIndex>{2, 4}));
       EXPECT_EQ(game.Players(1).Cash, 1600);
       EXPECT_EQ(game.MarqueeText, "B declines A's trade.");
       continue;
     }
-    EXPECT_EQ(OwnedProps(1), (std::vector<Integer>{1, 4}));
-    EXPECT_EQ(OwnedProps(2), (std::vector<Integer>{2, 7, 3}));
+    EXPECT_EQ(OwnedProps(1), (std::vector<PropIndex>{1, 4}));
+    EXPECT_EQ(OwnedProps(2), (std::vector<PropIndex>{2, 7, 3}));
     EXPECT_EQ(game.Players(1).NumOwned, 2);
     EXPECT_EQ(game.Players(2).NumOwned, 3);
-    for (Integer prop : {7, 3}) EXPECT_EQ(game.Props(prop).Owner, 2);
+    for (PropIndex prop : {7, 3}) EXPECT_EQ(game.Props(prop).Owner, 2);
     EXPECT_EQ(game.Props(4).Owner, 1);
     EXPECT_FALSE(game.Players(2).Owned(2).Mortgaged);
     EXPECT_TRUE(game.Players(2).Owned(3).Mortgaged) << "a mortgage changes hands with its property";
@@ -161,20 +160,22 @@ TEST_F(Trades, TheAnswer) {
 // Trading raises money like mortgaging: once the debtor's cash covers the debt, "Pay" works,
 // and the turn ends once, after the payment.
 TEST_F(Trades, DuringADebt) {
+  Own(2, 27);
   Own(2, 28);
-  game.Players(2).Owned(1).Houses = 5;
-  Own(1, 27);
+  for (OwnedRec& entry : game.Players(2).Owned) entry.Houses = kHotel;
+  Own(1, 24);
   Own(1, 26);
   game.Players(1).Pos = 39 - 7;
-  random.Roll(3, 4);
-  game.ClickDice();
-  ASSERT_TRUE(game.Debt);
+  Roll(3, 4);
+  ASSERT_EQ(game.Waiting, (Pending{Decision::RaiseMoney, 1}));
   EXPECT_FALSE(game.FindMoneyFigures().CanPay);
   const int turnsShown = table.TurnPanelShows;
 
-  ASSERT_TRUE(game.ProposeTrade({1, 3, {27, 26}, {}, 0, 500}));
+  ASSERT_TRUE(game.ProposeTrade({1, 3, {24, 26}, {}, 0, 500}));
+  EXPECT_FALSE(game.PayDebt()) << "the debt waits for the answer";
+  EXPECT_FALSE(game.DeclareBankruptcy());
   ASSERT_TRUE(game.AcceptTrade());
-  EXPECT_TRUE(game.Debt) << "the debt waits on for Pay";
+  EXPECT_EQ(game.Waiting, (Pending{Decision::RaiseMoney, 1})) << "the debt waits on for Pay";
   EXPECT_TRUE(game.FindMoneyFigures().CanPay);
   EXPECT_EQ(table.TurnPanelShows, turnsShown);
   EXPECT_TRUE(game.PayDebt());
@@ -226,9 +227,9 @@ TEST_F(Trades, Texts) {
   }
   EXPECT_EQ(texts::TradeLine(game, {}, {R::Buildings, 2, 4}), "Sell the buildings of the group of Vintal Avenue.");
   EXPECT_EQ(texts::TradeLine(game, {}, {R::CashLimit, 2}), "B cannot hold more than $2147483647.");
-  game.ProposedTrade = TradeOffer{1, 2, {1}, {}, 0, 0};
+  ASSERT_TRUE(game.ProposeTrade({1, 2, {1}, {}, 0, 0}));
   EXPECT_EQ(texts::TradeLine(game, {}, {R::NotNow}), "Waiting for B's answer.");
-  game.ProposedTrade.reset();
+  ASSERT_TRUE(game.DeclineTrade());
   game.Winner = 1;
   EXPECT_EQ(texts::TradeLine(game, {}, {R::NotNow}), "The game is over.");
   EXPECT_EQ(texts::TradeOfferCaption(), "Deedhold - Trade Offer");

@@ -17,7 +17,7 @@ TEST(WholeGame, RandomGamesStayConsistent) {
   int buildingChanges = 0;
   int trades = 0;
   for (std::uint32_t seed = 1; seed <= 2000; ++seed) {
-    const Outcome outcome = RandomGame(seed).Play(800);
+    const Outcome outcome = RandomGame(seed, Builders::ClickAtRandom, Traders::AtRandom).Play(800);
     ASSERT_TRUE(outcome.failure.empty()) << "seed " << seed << ": " << outcome.failure;
     finished += outcome.finished ? 1 : 0;
     bankruptcies += outcome.bankruptcies;

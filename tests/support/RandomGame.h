@@ -4,9 +4,10 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/Game.h"
-#include "tests/support/Consistency.h"
+#include "tests/support/Arrange.h"
 #include "tests/support/FakeTable.h"
 
 namespace deedhold::testing {
@@ -41,30 +42,45 @@ enum class Builders {
 
 // How the players of a random game trade.
 enum class Traders {
+  Never,
   AtRandom,          // random offers, some of them refused, answered at random
   ToCompleteGroups,  // a player short of one street of a group offers twice its price for it
-  Never,
 };
 
 // A headless game whose dice and every decision (buy, bid, build, mortgage, trade, pay or
 // give up, the tax and jail choices) follow from one seed, checked for consistency after
-// every step. `players` 0 draws the number of players from the seed too.
+// every step. It answers only what the game's waiting decision asks. `players` 0 draws the
+// number of players from the seed too.
 class RandomGame {
  public:
   explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom,
-                      Traders traders = Traders::AtRandom, int players = 0)
+                      Traders traders = Traders::Never, int players = 0)
       : builders_(builders),
         traders_(traders),
         players_(players),
         choices_(seed),
         dice_(seed * 7919ULL + 1),
-        game_(table_, dice_) {
-    table_.OnOffer = [this] { offerOpen_ = true; };
-    table_.OnAuction = [this] { Bid(); };
-  }
+        game_(table_, dice_) {}
 
-  // Plays until a player has won or `maxRolls` rolls were made, checking after every step.
-  Outcome Play(int maxRolls) {
+  // A copy of a game at rest, with its own dice, choices and table, to be played on apart.
+  RandomGame(const RandomGame& other)
+      : builders_(other.builders_),
+        traders_(other.traders_),
+        players_(other.players_),
+        choices_(other.choices_),
+        dice_(other.dice_),
+        game_(table_, dice_),
+        rolls_(other.rolls_),
+        buildingChanges_(other.buildingChanges_),
+        trades_(other.trades_),
+        expectedTurnStarts_(other.expectedTurnStarts_) {
+    game_.Restore(other.game_.State());
+    table_ = other.table_;  // the restored decision's announcement is not a new one
+  }
+  RandomGame& operator=(const RandomGame&) = delete;
+
+  // Sets up a game of 2 to 8 poor players with random options.
+  bool Start() {
     game_.InitBoard();
     game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = !Chance(4);
@@ -72,66 +88,87 @@ class RandomGame {
     const int n = players_ != 0 ? players_ : 2 + static_cast<int>(choices_() % 7);
     std::vector<PlayerSetup> setups;
     for (int i = 1; i <= n; ++i) setups.push_back({"P" + std::to_string(i), i, ""});
-    if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return {"NewGame refused", false};
+    if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return false;
     // Poor players meet debts early, so most games reach bankruptcies and a winner.
-    for (PlayerRec& p : game_.Players) {
-      const Long keep = 100 + static_cast<Long>(choices_() % 500);
-      game_.BankLedger += p.Cash - keep;
-      p.Cash = keep;
-    }
+    for (PlayerIndex player = 1; player <= n; ++player) ArrangeCash(game_, player, 100 + static_cast<Long>(choices_() % 500));
+    return true;
+  }
 
-    for (int rolls = 0; rolls < maxRolls && game_.Winner == 0;) {
-      if (std::string why = Check(); !why.empty()) return {why, false};
-      table_.IncomeTaxAnswers = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat};
-      table_.JailAnswers = {Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
-      if (game_.ProposedTrade) {
+  // One step: answers the decision that waits, and the questions that follow within the
+  // same step. Empty when every check held, else what went wrong.
+  std::string Step() {
+    if (std::string why = Check(); !why.empty()) return why;
+    answers_ = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat,
+                Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
+    const PlayerIndex current = game_.CurPlayer;
+    const bool proposerWaits = game_.Waiting.Kind == Decision::Roll || game_.Waiting.Kind == Decision::RaiseMoney;
+    if (traders_ == Traders::AtRandom && proposerWaits && Chance(4)) return TradeAtRandom(game_.Waiting.Player);
+    switch (game_.Waiting.Kind) {
+      case Decision::TradeAnswer:
         AnswerTrade();
-      } else if (traders_ == Traders::AtRandom && AtRest() && Chance(4)) {
-        if (std::string why = TradeAtRandom(game_.PanelPlayer()); !why.empty()) return {why, false};
-      } else if (game_.Debt) {
+        break;
+      case Decision::RaiseMoney:
         SettleDebt();
-      } else if (offerOpen_) {
-        offerOpen_ = false;
-        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(game_.CurPlayer);
+        break;
+      case Decision::Offer:
+        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(current);
         Chance(3) ? game_.DeclineOffer() : game_.BuyOffer();
-      } else if (game_.TurnState == kWaitingForDice) {
-        if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
-        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
-        if (traders_ == Traders::ToCompleteGroups) TradeToCompleteGroups(game_.CurPlayer);
-        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
+        break;
+      case Decision::Roll:
+        if (Chance(5)) ShuffleMortgages(current);
+        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(current);
+        if (traders_ == Traders::ToCompleteGroups) TradeToCompleteGroups(current);
+        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(current);
         game_.ClickDice();
-        ++rolls;
+        ++rolls_;
         ++expectedTurnStarts_;
-      } else {
-        return {"stuck in turn state " + std::to_string(game_.TurnState), false};
-      }
+        break;
+      default:
+        return "stuck at decision " + std::to_string(static_cast<int>(game_.Waiting.Kind));
     }
-    if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count()), buildingChanges_, trades_};
+    AnswerQuestions();
+    return {};
+  }
+
+  // Plays until a player has won or `maxRolls` rolls were made, checking after every step.
+  Outcome Play(int maxRolls) {
+    if (!Start()) return {"NewGame refused", false};
+    return PlayOn(maxRolls);
+  }
+
+  Outcome PlayOn(int maxRolls) {
+    while (rolls_ < maxRolls && game_.Winner == 0) {
+      if (std::string why = Step(); !why.empty()) return {why, false};
+    }
+    if (std::string why = CheckConsistency(game_); !why.empty()) return {why, false};
+    int bankruptcies = 0;
+    for (const PlayerRec& p : game_.Players) bankruptcies += p.Bankrupt ? 1 : 0;
+    return {"", game_.Winner != 0, bankruptcies, buildingChanges_, trades_};
   }
 
   const modDeedhold& Game() const { return game_; }
+  modDeedhold& Game() { return game_; }
   const FakeTable& Table() const { return table_; }
+  int Rolls() const { return rolls_; }
 
  private:
   bool Chance(int oneIn) { return choices_() % static_cast<unsigned>(oneIn) == 0; }
   unsigned Below(long n) { return n > 0 ? static_cast<unsigned>(choices_() % static_cast<unsigned long>(n)) : 0; }
 
-  // The dice or a debt wait, and nothing else: where a trade may be proposed.
-  bool AtRest() const { return game_.Debt || (game_.TurnState == kWaitingForDice && !offerOpen_ && game_.Winner == 0); }
-
   // An offer of random properties and cash to a random player, now and then one the rules
   // refuse (a stranger's street, too much cash, oneself); the engine must refuse exactly those.
-  std::string TradeAtRandom(Integer proposer) {
+  std::string TradeAtRandom(PlayerIndex proposer) {
     TradeOffer offer{proposer, static_cast<Integer>(1 + Below(game_.NumPlayers)), {}, {}, 0, 0};
     for (const auto& [player, props, cash] : {std::tuple{offer.Proposer, &offer.GiveProps, &offer.GiveCash},
                                               std::tuple{offer.Partner, &offer.GetProps, &offer.GetCash}}) {
       const PlayerRec& p = game_.Players(player);
       for (unsigned pick = Below(3); pick > 0; --pick) {
-        props->push_back(Chance(8) ? static_cast<Integer>(Below(kNumProps + 2))
-                                   : p.NumOwned > 0 ? p.Owned(1 + Below(p.NumOwned)).PropNum : Integer{0});
+        props->push_back(Chance(8) ? PropIndex(static_cast<Integer>(Below(kNumProps + 2)))
+                                   : p.NumOwned > 0 ? p.Owned(static_cast<Integer>(1 + Below(p.NumOwned))).PropNum
+                                                    : PropIndex(0));
       }
-      if (Chance(2)) *cash = static_cast<Long>(Below(p.Cash + 20));
+      // Mostly a part of the cash, as players trade; now and then more than the side holds.
+      if (Chance(2)) *cash = static_cast<Long>(Chance(8) ? Below(p.Cash + 20) : Below(p.Cash / 4 + 1));
     }
     const bool allowed = game_.CanTrade(offer).Allowed();
     if (game_.ProposeTrade(offer) != allowed) return "ProposeTrade disagrees with CanTrade";
@@ -149,12 +186,12 @@ class RandomGame {
 
   // For each colour group `player` owns but for one street, held by a player without
   // buildings on it: twice the street's price for it, while $200 stays in hand.
-  void TradeToCompleteGroups(Integer player) {
+  void TradeToCompleteGroups(PlayerIndex player) {
     constexpr Long kReserve = 200;
     for (Long group = 1; group <= 8; ++group) {
       if (game_.CountOwnedInGroup(player, group) != GroupSizeForDeedhold(group) - 1) continue;
-      for (Integer prop : GroupMembers(game_.Props, group)) {
-        const Integer owner = game_.Props(prop).Owner;
+      for (PropIndex prop : GroupMembers(game_.Props, group)) {
+        const PlayerIndex owner = game_.Props(prop).Owner;
         const Long price = 2 * game_.Props(prop).Price;
         if (owner == 0 || owner == player || game_.Players(player).Cash - price < kReserve) continue;
         if (game_.ProposeTrade({player, owner, {}, {prop}, price, 0})) AnswerTrade();
@@ -165,45 +202,55 @@ class RandomGame {
   // The partner sells a street for twice its price unless it holds another street of that
   // group itself, which it keeps for its own chance of the whole group.
   bool AcceptsToCompleteGroup(const TradeOffer& offer) const {
-    for (Integer prop : offer.GetProps) {
+    for (PropIndex prop : offer.GetProps) {
       if (game_.CountOwnedInGroup(offer.Partner, game_.Props(prop).Group) > 1) return false;
     }
     return true;
   }
 
   std::string Check() {
-    if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return why;
-    const bool resting = game_.TurnState == kWaitingForDice && !game_.Debt && !offerOpen_;
-    if (resting && TurnStarts() != expectedTurnStarts_) {
+    if (std::string why = CheckConsistency(game_); !why.empty()) return why;
+    if (game_.Waiting.Kind == Decision::Roll && TurnStarts() != expectedTurnStarts_) {
       return "turns ended " + std::to_string(TurnStarts()) + " times, expected " + std::to_string(expectedTurnStarts_);
     }
     return {};
   }
 
-  // Each roll hands play on exactly once; a jail fee settled through a debt hands it on
-  // (to the payer again, or past a bankrupt) without a roll.
+  // Each roll hands play on exactly once. The turn panel shows once per turn, and once more
+  // when a jailed player's choice has been answered.
   int TurnStarts() const { return table_.TurnPanelShows - table_.JailAsked; }
 
+  // The questions a step leads to: the auction, the notice, the tax and jail choices (each
+  // answered once with the step's drawn answer, then with the default).
+  void AnswerQuestions() {
+    for (;;) {
+      switch (game_.Waiting.Kind) {
+        case Decision::Auction: Bid(); break;
+        case Decision::Notice: game_.CloseNotice(); break;
+        case Decision::IncomeTax: game_.PayIncomeTax(std::exchange(answers_.tax, IncomeTaxChoice::Flat)); break;
+        case Decision::JailChoice: game_.AnswerJail(std::exchange(answers_.jail, JailChoice::TryDoubles)); break;
+        default: return;
+      }
+    }
+  }
+
   void SettleDebt() {
-    const Integer payer = game_.Debt->intPayer;
-    const bool jailFee = game_.Debt->ResumesTurn;
+    const PlayerIndex payer = game_.Debt->intPayer;
     if (!Chance(6)) {
       const PlayerRec& p = game_.Players(payer);
       SellBuildingsUntilCovered(payer);
-      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         game_.Mortgage(payer, entry);
       }
     }
-    if (jailFee) ++expectedTurnStarts_;
     if (game_.FindMoneyFigures().CanPay && !Chance(3)) {
       game_.PayDebt();
     } else {
-      bankrupt_.set(static_cast<std::size_t>(payer));
       game_.DeclareBankruptcy();
     }
   }
 
-  void ShuffleMortgages(Integer player) {
+  void ShuffleMortgages(PlayerIndex player) {
     const PlayerRec& p = game_.Players(player);
     if (p.NumOwned == 0) return;
     const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
@@ -212,7 +259,7 @@ class RandomGame {
 
   // A few clicks on the building buttons of random entries, allowed or not; the engine
   // refuses what the rules do not allow.
-  void ChangeBuildingsAtRandom(Integer player) {
+  void ChangeBuildingsAtRandom(PlayerIndex player) {
     const PlayerRec& p = game_.Players(player);
     if (p.NumOwned == 0) return;
     for (int click = 0; click < 4; ++click) {
@@ -223,12 +270,12 @@ class RandomGame {
 
   // Round after round, one building on every street that may take one, so the groups rise
   // evenly until the reserve would be touched.
-  void BuildWhileAffordable(Integer player) {
+  void BuildWhileAffordable(PlayerIndex player) {
     constexpr Long kReserve = 200;
     const PlayerRec& p = game_.Players(player);
     for (bool built = true; built;) {
       built = false;
-      for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
         if (p.Cash - game_.Props(p.Owned(entry).PropNum).HouseCost < kReserve) continue;
         if (game_.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
             game_.ChangeBuildings(BuildingAction::BuyHotel, player, entry)) {
@@ -240,11 +287,11 @@ class RandomGame {
   }
 
   // Buildings go before mortgages: no street of a group that has any can be mortgaged.
-  void SellBuildingsUntilCovered(Integer payer) {
+  void SellBuildingsUntilCovered(PlayerIndex payer) {
     const PlayerRec& p = game_.Players(payer);
     for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
       sold = false;
-      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         if (game_.ChangeBuildings(BuildingAction::SellHotel, payer, entry) ||
             game_.ChangeBuildings(BuildingAction::SellHouse, payer, entry)) {
           sold = true;
@@ -254,21 +301,21 @@ class RandomGame {
     }
   }
 
+  // Bids, pauses and ticks until the auction is settled.
   void Bid() {
-    Auction& auction = *game_.CurrentAuction;
     // High ceilings leave winners short, so debts and bankruptcies come often.
-    const int ceiling = game_.Props(auction.Prop).Price + static_cast<int>(choices_() % 8000);
-    auction.PressPause();
-    while (auction.Phase != AuctionPhase::Ended) {
+    const int ceiling = game_.Props(game_.CurrentAuction->Prop).Price + static_cast<int>(choices_() % 8000);
+    game_.AuctionPause();
+    while (game_.Waiting.Kind == Decision::Auction) {
       const unsigned pick = choices_() % 100;
-      if (pick < 60 && auction.NextBid <= ceiling) {
+      if (pick < 60 && game_.CurrentAuction->NextBid <= ceiling) {
         game_.AuctionBid(static_cast<Integer>(1 + choices_() % kMaxPlayers));
       } else if (pick < 62) {
-        auction.PressPause();
-        if (Chance(4)) auction.EndNow();  // closed while paused
-        else auction.PressPause();
+        game_.AuctionPause();
+        if (Chance(4)) game_.CloseAuction();  // closed while paused
+        else game_.AuctionPause();
       } else {
-        auction.Tick();
+        game_.AuctionTick();
       }
     }
   }
@@ -280,8 +327,11 @@ class RandomGame {
   SeededRandom dice_;
   FakeTable table_;
   modDeedhold game_;
-  PlayerSet bankrupt_;
-  bool offerOpen_ = false;
+  struct Answers {
+    IncomeTaxChoice tax = IncomeTaxChoice::Flat;
+    JailChoice jail = JailChoice::TryDoubles;
+  } answers_;
+  int rolls_ = 0;
   int buildingChanges_ = 0;
   int trades_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start

@@ -35,7 +35,7 @@ constexpr int kInventory = 0;
 constexpr int kImprovements = 1;
 constexpr int kTrade = 2;
 
-// Refreshes the panel whenever the engine shows a turn, as the main window does.
+// Refreshes the panel whenever the engine shows a turn or a decision waits, as the main window does.
 class PanelTable : public FakeTable {
  public:
   void ShowTurnPanel() override {
@@ -43,6 +43,10 @@ class PanelTable : public FakeTable {
     if (OnTurnPanel) OnTurnPanel();
   }
   void RefreshPlayerPanel() override {
+    if (OnTurnPanel) OnTurnPanel();
+  }
+  void DecisionWaiting(const deedhold::GameState& state) override {
+    FakeTable::DecisionWaiting(state);
     if (OnTurnPanel) OnTurnPanel();
   }
   bool Pause(int milliseconds) override {
@@ -313,8 +317,7 @@ class PlayerPanelTest : public QObject {
     f.Own(1, 8);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
-    f.game.TurnState = deedhold::kNoTurnWaiting;
-    f.game.DoFindMoney("Rent", 1550, 1, "paid", deedhold::kToBank, -1);
+    deedhold::testing::ArrangeDebt(f.game, 1, 1550, deedhold::kToBank);
     QVERIFY(!f.game.FindMoneyFigures().CanPay);
 
     f.Click("cmdMortgage");
@@ -340,7 +343,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.Own(1, 8);
     QVERIFY(f.game.Mortgage(1, 1));
-    f.game.Players(1).Cash = cash;
+    deedhold::testing::ArrangeCash(f.game, 1, cash);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
 
@@ -483,7 +486,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.OwnAll(1, {1, 2});
     f.OwnAll(2, {27, 28});
-    f.game.Players(2).Cash = 1234;
+    deedhold::testing::ArrangeCash(f.game, 2, 1234);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
     f.ShowTab(tab);
@@ -695,12 +698,12 @@ class PlayerPanelTest : public QObject {
       QVERIFY(!buy->isEnabled());
       QTest::mouseClick(buy, Qt::LeftButton);
     };
-    f.table.OnOffer = [&] { QVERIFY(buy->isEnabled()); };
     for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
     f.random.Roll(2, 4);  // onto Vintal Avenue, for sale
     f.game.ClickDice();
     QCOMPARE(pauses, 5 + 6);
     QCOMPARE(f.table.OffersShown, 1);
+    QVERIFY(buy->isEnabled());  // building is open again while the offer waits
     QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
   }
 
@@ -713,8 +716,7 @@ class PlayerPanelTest : public QObject {
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = 1;
     QVERIFY(f.Show());
     f.ShowTab(kImprovements);
-    f.game.TurnState = deedhold::kNoTurnWaiting;
-    f.game.DoFindMoney("Rent", 1520, 1, "paid", deedhold::kToBank, -1);
+    deedhold::testing::ArrangeDebt(f.game, 1, 1520, deedhold::kToBank);
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
 
@@ -775,10 +777,10 @@ class PlayerPanelTest : public QObject {
     f.panel->UpdateTabs();
     expect(true, "Ann offers Bob Tarrow Railroad for $25.");
 
-    f.game.ProposedTrade = deedhold::TradeOffer{1, 2, {1}, {}, 0, 0};
-    f.panel->UpdateTabs();
+    QVERIFY(f.game.ProposeTrade({1, 2, {1}, {}, 0, 0}));
     expect(false, "Waiting for Bob's answer.");
-    f.game.ProposedTrade.reset();
+    QVERIFY(f.game.DeclineTrade());
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
 
     bool checkedWhileRolling = false;
     f.table.OnPause = [&] {
@@ -796,15 +798,12 @@ class PlayerPanelTest : public QObject {
     expect(false, "Check a property or enter cash to trade.");
 
     // Ann, out of turn, raises money: the panel and the trade are hers.
-    f.game.TurnState = deedhold::kNoTurnWaiting;
-    f.game.DoFindMoney("Rent", 2000, 1, "paid", deedhold::kToBank, -1);
+    deedhold::testing::ArrangeDebt(f.game, 1, 2000, deedhold::kToBank);
     QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
     f.Find<QSpinBox>("spnTradeGetCash")->setValue(300);
     expect(true, "Ann offers Bob nothing for $300.");
 
-    f.game.Debt.reset();
-    f.game.Winner = 2;
-    f.panel->UpdateTabs();
+    QVERIFY(f.game.DeclareBankruptcy());
     expect(false, "The game is over.");
   }
 };

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kPropRole = Qt::UserRole;
 
-std::vector<Integer> CheckedProps(const QListWidget* list) {
-  std::vector<Integer> props;
+std::vector<PropIndex> CheckedProps(const QListWidget* list) {
+  std::vector<PropIndex> props;
   for (int row = 0; row < list->count(); ++row) {
     const QListWidgetItem* item = list->item(row);
     if (item->checkState() == Qt::Checked) props.push_back(static_cast<Integer>(item->data(kPropRole).toInt()));
@@ -82,12 +82,12 @@ TradePage::TradePage(modDeedhold& game, QTabWidget* tabs, QWidget* page) : QObje
 }
 
 void TradePage::Refresh() {
-  const Integer proposer = game_.PanelPlayer();
+  const PlayerIndex proposer = game_.PanelPlayer();
   const bool sameProposer = proposer == shownFor_;
   shownFor_ = proposer;
-  const Integer partner = sameProposer ? Partner() : 0;
-  const std::vector<Integer> give = sameProposer ? CheckedProps(lstTradeGive_) : std::vector<Integer>{};
-  const std::vector<Integer> get = sameProposer ? CheckedProps(lstTradeGet_) : std::vector<Integer>{};
+  const PlayerIndex partner = sameProposer ? Partner() : PlayerIndex(0);
+  const std::vector<PropIndex> give = sameProposer ? CheckedProps(lstTradeGive_) : std::vector<PropIndex>{};
+  const std::vector<PropIndex> get = sameProposer ? CheckedProps(lstTradeGet_) : std::vector<PropIndex>{};
   const int giveCash = sameProposer ? spnTradeGiveCash_->value() : 0;
   const int getCash = sameProposer ? spnTradeGetCash_->value() : 0;
 
@@ -95,16 +95,16 @@ void TradePage::Refresh() {
     // The page is rebuilt whole here; the verdict follows once, below.
     const QSignalBlocker blockPartner(cboTradePartner_);
     cboTradePartner_->clear();
-    for (Integer player : game_.TurnOrder) {
+    for (PlayerIndex player : game_.TurnOrder) {
       if (player == proposer) continue;
       // Combo box rows show plain text, so a name shows as typed.
-      cboTradePartner_->addItem(QString::fromStdString(game_.Players(player).Name), player);
+      cboTradePartner_->addItem(QString::fromStdString(game_.Players(player).Name), static_cast<int>(player));
     }
-    const int kept = cboTradePartner_->findData(partner);
+    const int kept = cboTradePartner_->findData(static_cast<int>(partner));
     cboTradePartner_->setCurrentIndex(kept >= 0 ? kept : 0);
   }
   FillList(lstTradeGive_, proposer, give);
-  FillList(lstTradeGet_, Partner(), Partner() == partner ? get : std::vector<Integer>{});
+  FillList(lstTradeGet_, Partner(), Partner() == partner ? get : std::vector<PropIndex>{});
   {
     const QSignalBlocker blockGive(spnTradeGiveCash_);
     const QSignalBlocker blockGet(spnTradeGetCash_);
@@ -117,7 +117,7 @@ void TradePage::Refresh() {
   ShowVerdict();
 }
 
-void TradePage::FillList(QListWidget* list, Integer player, const std::vector<Integer>& checked) {
+void TradePage::FillList(QListWidget* list, PlayerIndex player, const std::vector<PropIndex>& checked) {
   const QSignalBlocker blocker(list);
   list->clear();
   if (player == 0) return;
@@ -125,7 +125,7 @@ void TradePage::FillList(QListWidget* list, Integer player, const std::vector<In
     // Buildings are sold before a street of their group can change hands.
     if (game_.GroupHasBuildings(player, game_.Props(entry.PropNum).Group)) continue;
     auto* item = new QListWidgetItem(QString::fromStdString(texts::InventoryRow(entry)), list);
-    item->setData(kPropRole, entry.PropNum);
+    item->setData(kPropRole, static_cast<int>(entry.PropNum));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool wasChecked = std::find(checked.begin(), checked.end(), entry.PropNum) != checked.end();
     item->setCheckState(wasChecked ? Qt::Checked : Qt::Unchecked);
@@ -133,7 +133,7 @@ void TradePage::FillList(QListWidget* list, Integer player, const std::vector<In
   if (list->count() > 0) list->setCurrentRow(0);
 }
 
-Integer TradePage::Partner() const { return static_cast<Integer>(cboTradePartner_->currentData().toInt()); }
+PlayerIndex TradePage::Partner() const { return static_cast<Integer>(cboTradePartner_->currentData().toInt()); }
 
 TradeOffer TradePage::Offer() const {
   return {shownFor_, Partner(), CheckedProps(lstTradeGive_), CheckedProps(lstTradeGet_),

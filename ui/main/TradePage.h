@@ -33,10 +33,10 @@ class TradePage : public QObject {
 
  private:
   // Fills `list` with `player`'s tradeable properties, checking those of `checked`.
-  void FillList(QListWidget* list, Integer player, const std::vector<Integer>& checked);
+  void FillList(QListWidget* list, PlayerIndex player, const std::vector<PropIndex>& checked);
   // The offer as the controls describe it.
   TradeOffer Offer() const;
-  Integer Partner() const;
+  PlayerIndex Partner() const;
   // The line under the lists and the enabling of "Propose", from the engine's verdict.
   void ShowVerdict();
   void Propose();
@@ -50,7 +50,7 @@ class TradePage : public QObject {
   QLabel* lblTradeLine_ = nullptr;
   QPushButton* cmdPropose_ = nullptr;
   QList<QWidget*> controls_;
-  Integer shownFor_ = 0;  // the proposer the page was last filled for
+  PlayerIndex shownFor_ = 0;  // the proposer the page was last filled for
 };
 
 }  // namespace deedhold::ui
