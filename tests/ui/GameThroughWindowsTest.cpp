@@ -693,5 +693,6 @@ void GameThroughWindowsTest::tradeCompletesAGroupForBuilding() {
   QVERIFY(window_->close());
 }
 
-QTEST_MAIN(GameThroughWindowsTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(GameThroughWindowsTest)
 #include "GameThroughWindowsTest.moc"

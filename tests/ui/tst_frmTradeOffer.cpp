@@ -80,5 +80,6 @@ class TestTradeOffer : public QObject {
   }
 };
 
-QTEST_MAIN(TestTradeOffer)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(TestTradeOffer)
 #include "tst_frmTradeOffer.moc"
