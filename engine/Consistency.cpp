@@ -16,7 +16,12 @@ std::string CheckWaiting(const GameState& game) {
   if ((waiting.Kind == Decision::Auction) != game.CurrentAuction.has_value()) {
     return "an auction and the waiting decision disagree";
   }
-  if ((waiting.Kind == Decision::RaiseMoney) != game.Debt.has_value()) return "a debt and the waiting decision disagree";
+  const bool trade = waiting.Kind == Decision::TradeAnswer;
+  if (trade != game.ProposedTrade.has_value()) return "a proposed trade and the waiting decision disagree";
+  // A debtor's trade leaves the debt waiting beside the partner's answer.
+  if ((waiting.Kind == Decision::RaiseMoney || (trade && game.Debt)) != game.Debt.has_value()) {
+    return "a debt and the waiting decision disagree";
+  }
   if ((waiting.Kind == Decision::GameOver) != (game.Winner != 0)) return "the winner and the waiting decision disagree";
   if ((waiting.Kind == Decision::NoGame) != game.Players.empty()) return "the players and the waiting decision disagree";
   PlayerIndex asked = game.CurPlayer;
@@ -27,6 +32,12 @@ std::string CheckWaiting(const GameState& game) {
     case Decision::Offer: asked = game.OfferPlayer; break;
     case Decision::RaiseMoney: asked = game.Debt->intPayer; break;
     case Decision::GameOver: asked = game.Winner; break;
+    case Decision::TradeAnswer:
+      asked = game.ProposedTrade->Partner;
+      if (game.ProposedTrade->Proposer != (game.Debt ? game.Debt->intPayer : game.CurPlayer)) {
+        return "a trade proposed by a player the game did not wait for";
+      }
+      break;
     case Decision::JailChoice:
       if (game.Players(game.CurPlayer).Pos != kJailCell) return "the jail question waits for a player outside the cell";
       break;

@@ -40,6 +40,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   Winner = 0;
   Debt.reset();
   CurrentAuction.reset();
+  ProposedTrade.reset();
   OfferProp = 0;
   OfferPlayer = 0;
   Waiting = Pending{Decision::None, 0};

@@ -136,6 +136,22 @@ class modDeedhold : public GameState {
   // Some street of `group` that `player` owns carries buildings.
   bool GroupHasBuildings(PlayerIndex player, Long group) const;
 
+  // ---- Trades ----
+  // Whether `offer` may be proposed now, or the first reason it may not: the proposer is the
+  // player the dice or the raise-money window wait for; the partner is another player still
+  // in the game; each side gives only its own properties of groups without buildings, and
+  // cash from 0 to what it holds; something changes hands; and neither side's cash
+  // overflows with what it receives.
+  TradeCheck CanTrade(const TradeOffer& offer) const;
+  // Puts `offer` to its partner and waits for the answer (Decision::TradeAnswer); false (and
+  // nothing recorded) when CanTrade refuses it.
+  bool ProposeTrade(const TradeOffer& offer);
+  // Decision::TradeAnswer. Accepting carries ProposedTrade out, declining changes nothing but
+  // the message line; either way the game waits again for what the proposal interrupted
+  // (the dice, or the raise-money window).
+  bool AcceptTrade();
+  bool DeclineTrade();
+
   RandomSource& Random() { return random_; }
 
  private:
@@ -170,6 +186,16 @@ class modDeedhold : public GameState {
   // nothing moves and one message says so.
   void Settle(PlayerIndex payer, PlayerIndex to, Long amount, const std::string& post);
   void GiveProperty(PlayerIndex player, PropIndex prop);
+  // CanTrade's checks of what changes hands, leaving out whether the game waits for the proposer.
+  TradeCheck CheckTradeContents(const TradeOffer& offer) const;
+  // Carries out `offer`, already checked: properties keep their mortgages and join the
+  // receiver's list at its end in the offer's order, cash moves through the bank's ledger,
+  // and one message names both players and both sides.
+  void Trade(const TradeOffer& offer);
+  // Moves `prop`, mortgage and all, from `from`'s list to the end of `to`'s list.
+  void HandOver(PlayerIndex from, PropIndex prop, PlayerIndex to);
+  // The game waits again for the decision a trade's proposal interrupted.
+  void ResumeAfterTrade();
 
   TableInterface& table_;
   RandomSource& random_;

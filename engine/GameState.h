@@ -6,6 +6,7 @@
 
 #include "engine/Auction.h"
 #include "engine/Board.h"
+#include "engine/Trade.h"
 
 namespace deedhold {
 
@@ -42,6 +43,7 @@ enum class Decision : std::uint8_t {
   JailChoice,  // Player pays the fee or tries for doubles
   RaiseMoney,  // Player (Debt's payer) pays Debt or declares bankruptcy
   Notice,      // Player closes the notice of a chest or chance space
+  TradeAnswer, // Player (ProposedTrade's partner) accepts or declines it
   GameOver,    // Player (the Winner) has won; nothing more is asked
 };
 
@@ -88,6 +90,8 @@ struct GameState {
   std::int64_t BankLedger = 0;
   std::optional<PendingDebt> Debt;        // while the raise-money window waits
   std::optional<Auction> CurrentAuction;  // while the auction waits
+  // While its partner's answer waits; a debt it interrupted waits on beside it.
+  std::optional<TradeOffer> ProposedTrade;
   PlayerIndex Winner = 0;  // the last player left in the turn order; the dice stay inert
   Pending Waiting;
 

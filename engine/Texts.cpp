@@ -18,6 +18,27 @@ constexpr const char* kNotAPictureFile = "Not a picture file: ";
 constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
 constexpr const char* kPictureTooLarge = "Picture too large to load: ";
 constexpr const char* kPictureDamaged = "Picture file is damaged: ";
+constexpr const char* kNothing = "nothing";
+constexpr const char* kAnd = " and ";
+constexpr const char* kListComma = ", ";
+constexpr const char* kFor = " for ";
+constexpr const char* kOffers = " offers ";
+constexpr const char* kOffersYou = " offers you ";
+constexpr const char* kTrades = " trades ";
+constexpr const char* kTo = " to ";
+constexpr const char* kDeclines = " declines ";
+constexpr const char* kTradeEnd = "'s trade.";
+constexpr const char* kTradeNotNow = "Trades wait until the dice are still and no window is open.";
+constexpr const char* kGameOver = "The game is over.";
+constexpr const char* kWaitingFor = "Waiting for ";
+constexpr const char* kAnswerEnd = "'s answer.";
+constexpr const char* kChoosePartner = "Choose a player to trade with.";
+constexpr const char* kDoesNotOwn = " does not own ";
+constexpr const char* kThatProperty = "that property";
+constexpr const char* kSellBuildingsFirst = "Sell the buildings of the group of ";
+constexpr const char* kHasOnly = " has only ";
+constexpr const char* kChooseSomething = "Check a property or enter cash to trade.";
+constexpr const char* kTradeCaption = "Trade Offer";
 constexpr const char* kOr = " or ";  // between the places a picture was looked for
 
 // The characters a name or a path may not carry, as UTF-8: a fixed lead, then a last byte in
@@ -508,5 +529,51 @@ std::string NoticeMeaning(const GameState& game) {
 }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }
+
+std::string TradeSide(const GameState& game, const std::vector<PropIndex>& props, Long cash) {
+  std::vector<std::string> items;
+  for (PropIndex prop : props) items.push_back(game.Props(prop).Name);
+  if (cash != 0) items.push_back(Dollars(cash));
+  if (items.empty()) return kNothing;
+  std::string text = items.front();
+  for (std::size_t i = 1; i < items.size(); ++i) text += (i + 1 == items.size() ? kAnd : kListComma) + items[i];
+  return text;
+}
+
+std::string TradeLine(const GameState& game, const TradeOffer& offer, const TradeCheck& check) {
+  const auto name = [&game](Integer player) { return game.Players(player).Name; };
+  switch (check.Reason) {
+    case TradeRefusal::None:
+      return name(offer.Proposer) + kOffers + name(offer.Partner) + " " + TradeSide(game, offer.GiveProps, offer.GiveCash) +
+             kFor + TradeSide(game, offer.GetProps, offer.GetCash) + ".";
+    case TradeRefusal::NotNow:
+      if (game.ProposedTrade) return kWaitingFor + name(game.ProposedTrade->Partner) + kAnswerEnd;
+      return game.Winner != 0 ? kGameOver : kTradeNotNow;
+    case TradeRefusal::NoPartner: return kChoosePartner;
+    case TradeRefusal::NotOwned:
+      return name(check.Player) + kDoesNotOwn + (game.Props.contains(check.Prop) ? game.Props(check.Prop).Name : kThatProperty) + ".";
+    case TradeRefusal::Buildings: return kSellBuildingsFirst + game.Props(check.Prop).Name + ".";
+    case TradeRefusal::CashShort: return name(check.Player) + kHasOnly + Dollars(game.Players(check.Player).Cash) + ".";
+    case TradeRefusal::NothingChanges: return kChooseSomething;
+    case TradeRefusal::CashLimit: return name(check.Player) + kCannotHoldMoreThan + CashLimit() + ".";
+  }
+  return {};
+}
+
+std::string TradeQuestion(const GameState& game, const TradeOffer& offer) {
+  return game.Players(offer.Partner).Name + ", " + game.Players(offer.Proposer).Name + kOffersYou +
+         TradeSide(game, offer.GiveProps, offer.GiveCash) + kFor + TradeSide(game, offer.GetProps, offer.GetCash) + ".";
+}
+
+std::string TradeOfferCaption() { return WindowCaption(kTradeCaption); }
+
+std::string TradeDone(const GameState& game, const TradeOffer& offer) {
+  return game.Players(offer.Proposer).Name + kTrades + TradeSide(game, offer.GiveProps, offer.GiveCash) + kTo +
+         game.Players(offer.Partner).Name + kFor + TradeSide(game, offer.GetProps, offer.GetCash) + ".";
+}
+
+std::string TradeDeclined(const GameState& game, const TradeOffer& offer) {
+  return game.Players(offer.Partner).Name + kDeclines + game.Players(offer.Proposer).Name + kTradeEnd;
+}
 
 }  // namespace deedhold::texts

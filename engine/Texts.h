@@ -110,6 +110,29 @@ std::string AuctionPaid(const std::string& winner, const PropertyRec& prop, Inte
 std::string PurchaseReason(const PropertyRec& prop);
 std::string AuctionPurchaseReason(const PropertyRec& prop);
 
+// ---- Trades ----
+// One side of a trade: its properties in order and its cash, "Dovrel Avenue, Ostrin Street
+// and $100", or "nothing".
+std::string TradeSide(const GameState& game, const std::vector<PropIndex>& props, Long cash);
+// The Trade tab's line: what the trade does ("Ann offers Bob ... for ...") or why it cannot
+// be proposed.
+std::string TradeLine(const GameState& game, const TradeOffer& offer, const TradeCheck& check);
+// The partner's question: "Bob, Ann offers you ... for ...".
+std::string TradeQuestion(const GameState& game, const TradeOffer& offer);
+std::string TradeOfferCaption();  // "Deedhold - Trade Offer"
+// The message line once answered: "Ann trades ... to Bob for ...", "Bob declines Ann's trade."
+std::string TradeDone(const GameState& game, const TradeOffer& offer);
+std::string TradeDeclined(const GameState& game, const TradeOffer& offer);
+// The Trade tab's captions; "&" marks the access key.
+inline constexpr const char* kTradePartnerCaption = "Trade &with:";
+inline constexpr const char* kTradeGiveCaption = "You &give:";
+inline constexpr const char* kTradeGetCaption = "You g&et:";
+inline constexpr const char* kTradeGiveCashCaption = "&Cash: $";
+inline constexpr const char* kTradeGetCashCaption = "Ca&sh: $";
+inline constexpr const char* kProposeCaption = "&Propose";
+inline constexpr const char* kAcceptCaption = "&Accept";
+inline constexpr const char* kDeclineCaption = "&Decline";
+
 // ---- New-game dialog ----
 // A player's name holds at most this many characters as a reader sees them.
 inline constexpr int kMaxNameLength = 15;
@@ -152,6 +175,11 @@ inline constexpr const char* kDeedTextName = "Title deed";
 inline constexpr const char* kPropertyListTextName = "Property list";
 inline constexpr const char* kStartingPriceName = "Starting price line";
 inline constexpr const char* kHighBidName = "Highest bid line";
+inline constexpr const char* kTradeGiveListName = "Properties you give";
+inline constexpr const char* kTradeGetListName = "Properties you get";
+inline constexpr const char* kTradeGiveCashName = "Cash you give";
+inline constexpr const char* kTradeGetCashName = "Cash you get";
+inline constexpr const char* kTradeLineName = "What the trade does";
 std::string DieName(int die);                           // "Die 1"
 std::string DieDescription(int die, int face);          // "Die 1 shows 5"
 std::string PotDescription(const GameState& game);    // "The pot holds $500"

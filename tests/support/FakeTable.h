@@ -34,6 +34,7 @@ class FakeTable : public TableInterface {
       case Decision::IncomeTax: ++IncomeTaxAsked; break;
       case Decision::JailChoice: ++JailAsked; break;
       case Decision::RaiseMoney: ++FindMoneyShown; break;
+      case Decision::TradeAnswer: ++TradeOffersShown; break;
       case Decision::Notice:
       case Decision::GameOver: Notices.push_back(texts::NoticeText(state)); break;
       case Decision::None:
@@ -53,7 +54,8 @@ class FakeTable : public TableInterface {
   bool StarsShown = false;
   bool Closing = false;
   long PausedMs = 0;
-  int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0;
+  int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0,
+      TradeOffersShown = 0;
 };
 
 // Random values chosen by the test: each die face f is given as (f - 1) / 6 + a little.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/Game.h"
@@ -29,6 +30,7 @@ struct Outcome {
   bool finished = false;
   int bankruptcies = 0;
   int buildingChanges = 0;  // houses and hotels bought or sold
+  int trades = 0;           // trades accepted
 };
 
 // How the players of a random game treat houses and hotels.
@@ -38,22 +40,39 @@ enum class Builders {
   Never,
 };
 
-// A headless game whose dice and every decision (buy, bid, build, mortgage, pay or give up,
-// the tax and jail choices) follow from one seed, checked for consistency after every step.
-// It answers only what the game's waiting decision asks.
+// How the players of a random game trade.
+enum class Traders {
+  Never,
+  AtRandom,          // random offers, some of them refused, answered at random
+  ToCompleteGroups,  // a player short of one street of a group offers twice its price for it
+};
+
+// A headless game whose dice and every decision (buy, bid, build, mortgage, trade, pay or
+// give up, the tax and jail choices) follow from one seed, checked for consistency after
+// every step. It answers only what the game's waiting decision asks. `players` 0 draws the
+// number of players from the seed too.
 class RandomGame {
  public:
-  explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom)
-      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {}
+  explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom,
+                      Traders traders = Traders::Never, int players = 0)
+      : builders_(builders),
+        traders_(traders),
+        players_(players),
+        choices_(seed),
+        dice_(seed * 7919ULL + 1),
+        game_(table_, dice_) {}
 
   // A copy of a game at rest, with its own dice, choices and table, to be played on apart.
   RandomGame(const RandomGame& other)
       : builders_(other.builders_),
+        traders_(other.traders_),
+        players_(other.players_),
         choices_(other.choices_),
         dice_(other.dice_),
         game_(table_, dice_),
         rolls_(other.rolls_),
         buildingChanges_(other.buildingChanges_),
+        trades_(other.trades_),
         expectedTurnStarts_(other.expectedTurnStarts_) {
     game_.Restore(other.game_.State());
     table_ = other.table_;  // the restored decision's announcement is not a new one
@@ -66,7 +85,7 @@ class RandomGame {
     game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = !Chance(4);
     game_.OptFreeParkingMoney = !Chance(4);
-    const int n = 2 + static_cast<int>(choices_() % 7);
+    const int n = players_ != 0 ? players_ : 2 + static_cast<int>(choices_() % 7);
     std::vector<PlayerSetup> setups;
     for (int i = 1; i <= n; ++i) setups.push_back({"P" + std::to_string(i), i, ""});
     if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return false;
@@ -82,7 +101,12 @@ class RandomGame {
     answers_ = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat,
                 Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
     const PlayerIndex current = game_.CurPlayer;
+    const bool proposerWaits = game_.Waiting.Kind == Decision::Roll || game_.Waiting.Kind == Decision::RaiseMoney;
+    if (traders_ == Traders::AtRandom && proposerWaits && Chance(4)) return TradeAtRandom(game_.Waiting.Player);
     switch (game_.Waiting.Kind) {
+      case Decision::TradeAnswer:
+        AnswerTrade();
+        break;
       case Decision::RaiseMoney:
         SettleDebt();
         break;
@@ -93,6 +117,7 @@ class RandomGame {
       case Decision::Roll:
         if (Chance(5)) ShuffleMortgages(current);
         if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(current);
+        if (traders_ == Traders::ToCompleteGroups) TradeToCompleteGroups(current);
         if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(current);
         game_.ClickDice();
         ++rolls_;
@@ -118,7 +143,7 @@ class RandomGame {
     if (std::string why = CheckConsistency(game_); !why.empty()) return {why, false};
     int bankruptcies = 0;
     for (const PlayerRec& p : game_.Players) bankruptcies += p.Bankrupt ? 1 : 0;
-    return {"", game_.Winner != 0, bankruptcies, buildingChanges_};
+    return {"", game_.Winner != 0, bankruptcies, buildingChanges_, trades_};
   }
 
   const modDeedhold& Game() const { return game_; }
@@ -128,6 +153,60 @@ class RandomGame {
 
  private:
   bool Chance(int oneIn) { return choices_() % static_cast<unsigned>(oneIn) == 0; }
+  unsigned Below(long n) { return n > 0 ? static_cast<unsigned>(choices_() % static_cast<unsigned long>(n)) : 0; }
+
+  // An offer of random properties and cash to a random player, now and then one the rules
+  // refuse (a stranger's street, too much cash, oneself); the engine must refuse exactly those.
+  std::string TradeAtRandom(PlayerIndex proposer) {
+    TradeOffer offer{proposer, static_cast<Integer>(1 + Below(game_.NumPlayers)), {}, {}, 0, 0};
+    for (const auto& [player, props, cash] : {std::tuple{offer.Proposer, &offer.GiveProps, &offer.GiveCash},
+                                              std::tuple{offer.Partner, &offer.GetProps, &offer.GetCash}}) {
+      const PlayerRec& p = game_.Players(player);
+      for (unsigned pick = Below(3); pick > 0; --pick) {
+        props->push_back(Chance(8) ? PropIndex(static_cast<Integer>(Below(kNumProps + 2)))
+                                   : p.NumOwned > 0 ? p.Owned(static_cast<Integer>(1 + Below(p.NumOwned))).PropNum
+                                                    : PropIndex(0));
+      }
+      // Mostly a part of the cash, as players trade; now and then more than the side holds.
+      if (Chance(2)) *cash = static_cast<Long>(Chance(8) ? Below(p.Cash + 20) : Below(p.Cash / 4 + 1));
+    }
+    const bool allowed = game_.CanTrade(offer).Allowed();
+    if (game_.ProposeTrade(offer) != allowed) return "ProposeTrade disagrees with CanTrade";
+    return {};
+  }
+
+  void AnswerTrade() {
+    if (traders_ == Traders::AtRandom ? Chance(2) : AcceptsToCompleteGroup(*game_.ProposedTrade)) {
+      game_.AcceptTrade();
+      ++trades_;
+    } else {
+      game_.DeclineTrade();
+    }
+  }
+
+  // For each colour group `player` owns but for one street, held by a player without
+  // buildings on it: twice the street's price for it, while $200 stays in hand.
+  void TradeToCompleteGroups(PlayerIndex player) {
+    constexpr Long kReserve = 200;
+    for (Long group = 1; group <= 8; ++group) {
+      if (game_.CountOwnedInGroup(player, group) != GroupSizeForDeedhold(group) - 1) continue;
+      for (PropIndex prop : GroupMembers(game_.Props, group)) {
+        const PlayerIndex owner = game_.Props(prop).Owner;
+        const Long price = 2 * game_.Props(prop).Price;
+        if (owner == 0 || owner == player || game_.Players(player).Cash - price < kReserve) continue;
+        if (game_.ProposeTrade({player, owner, {}, {prop}, price, 0})) AnswerTrade();
+      }
+    }
+  }
+
+  // The partner sells a street for twice its price unless it holds another street of that
+  // group itself, which it keeps for its own chance of the whole group.
+  bool AcceptsToCompleteGroup(const TradeOffer& offer) const {
+    for (PropIndex prop : offer.GetProps) {
+      if (game_.CountOwnedInGroup(offer.Partner, game_.Props(prop).Group) > 1) return false;
+    }
+    return true;
+  }
 
   std::string Check() {
     if (std::string why = CheckConsistency(game_); !why.empty()) return why;
@@ -242,6 +321,8 @@ class RandomGame {
   }
 
   Builders builders_;
+  Traders traders_;
+  int players_;
   std::mt19937 choices_;
   SeededRandom dice_;
   FakeTable table_;
@@ -252,6 +333,7 @@ class RandomGame {
   } answers_;
   int rolls_ = 0;
   int buildingChanges_ = 0;
+  int trades_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };
 

@@ -297,6 +297,7 @@ class AccessibilityTest : public QObject {
     QTest::newRow("new game") << "frmNewGame";
     QTest::newRow("jail") << "frmPayJail";
     QTest::newRow("property list") << "Form1";
+    QTest::newRow("trade offer") << "frmTradeOffer";
   }
 
   void otherWindows() {
@@ -306,8 +307,11 @@ class AccessibilityTest : public QObject {
     if (windowName == QLatin1String("frmNewGame")) window = std::make_unique<frmNewGame>(game.window.Game());
     if (windowName == QLatin1String("frmPayJail")) window = std::make_unique<frmPayJail>(&game.window);
     if (windowName == QLatin1String("Form1")) window = std::make_unique<Form1>(game.window.Game());
-    window->show();
-    const QStringList nameless = NamelessControls(window.get());
+    if (window) window->show();
+    // The trade's answer window opens from the proposal, as in play.
+    if (windowName == QLatin1String("frmTradeOffer")) QVERIFY(game.window.Game().ProposeTrade({1, 2, {1}, {}, 0, 0}));
+    QTRY_VERIFY(ShownWindow(windowName));
+    const QStringList nameless = NamelessControls(ShownWindow(windowName));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
   }
 };

@@ -4,6 +4,7 @@
 // and the money and the owners are checked after every step.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -29,6 +31,7 @@
 #include "ui/dialogs/frmFindMoney.h"
 #include "ui/dialogs/frmIncomeTax.h"
 #include "ui/dialogs/frmPayJail.h"
+#include "ui/dialogs/frmTradeOffer.h"
 #include "ui/main/frmDeedhold.h"
 #include "ui/setup/frmNewGame.h"
 
@@ -50,6 +53,7 @@ using deedhold::ui::frmFindMoney;
 using deedhold::ui::frmIncomeTax;
 using deedhold::ui::frmNewGame;
 using deedhold::ui::frmPayJail;
+using deedhold::ui::frmTradeOffer;
 
 namespace {
 
@@ -92,6 +96,7 @@ class GameThroughWindowsTest : public QObject {
   void ownerBuildsAHouseAndChargesItsRent();
   void auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel();
   void currentPlayersBankruptcyShowsTheWinner();
+  void tradeCompletesAGroupForBuilding();
 
  private:
   modDeedhold& Game() { return window_->Game(); }
@@ -624,6 +629,67 @@ void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
     QTest::qWait(300);
     QVERIFY(window_->screen()->grabWindow(0).save(shot));
   }
+  QVERIFY(window_->close());
+}
+
+// Ann trades cash for the last street of a group from the Trade tab, Bob accepts in the
+// offer's window, Ann builds on the street at once, and Bob pays the higher rent on it.
+void GameThroughWindowsTest::tradeCompletesAGroupForBuilding() {
+  constexpr Integer kBob = 2;
+  STEP(StartDirectly({"Ann", "Bob"}));
+  ArrangeOwner(Game(), kAnn, 1);  // Dovrel Avenue
+  ArrangeOwner(Game(), kBob, 2);  // Quenby Avenue, space 3
+  auto* tabs = Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"));
+  tabs->setCurrentIndex(2);
+  QCOMPARE(Child<QComboBox>(*window_, QStringLiteral("cboTradePartner"))->currentText(), QStringLiteral("Bob"));
+  QCOMPARE(Rows("lstTradeGive"), QStringList{QStringLiteral("Dovrel Avenue")});
+  QCOMPARE(Rows("lstTradeGet"), QStringList{QStringLiteral("Quenby Avenue")});
+  auto* propose = Child<QPushButton>(*window_, QStringLiteral("cmdPropose"));
+  QVERIFY(!propose->isEnabled());
+
+  // From the keyboard: Space checks Bob's street, digits enter Ann's cash.
+  auto* get = Child<QListWidget>(*window_, QStringLiteral("lstTradeGet"));
+  get->setFocus();
+  PressKey(*window_, Qt::Key_Space);
+  auto* cash = Child<QSpinBox>(*window_, QStringLiteral("spnTradeGiveCash"));
+  cash->setFocus();
+  cash->selectAll();
+  QTest::keyClicks(cash, QStringLiteral("150"));
+  QCOMPARE(Child<QLabel>(*window_, QStringLiteral("lblTradeLine"))->text(),
+           QStringLiteral("Ann offers Bob $150 for Quenby Avenue."));
+  QVERIFY(propose->isEnabled());
+  QTest::mouseClick(propose, Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
+
+  frmTradeOffer* offer = Shown<frmTradeOffer>();
+  QVERIFY(offer);
+  QCOMPARE(offer->windowModality(), Qt::ApplicationModal);
+  QCOMPARE(Child<QLabel>(*offer, QStringLiteral("lblTradeOffer"))->text(),
+           QStringLiteral("Bob, Ann offers you $150 for Quenby Avenue."));
+  QVERIFY(!propose->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdAccept")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
+  QVERIFY(!Shown<frmTradeOffer>());
+  QVERIFY(Game().MarqueeText.ends_with("Ann trades $150 to Bob for Quenby Avenue."));
+  QCOMPARE(Game().Players(kAnn).Cash, 1500 - 150);
+  QCOMPARE(Game().Players(kBob).Cash, 1500 + 150);
+  QCOMPARE(Rows("lstTradeGive"), (QStringList{QStringLiteral("Dovrel Avenue"), QStringLiteral("Quenby Avenue")}));
+  QCOMPARE(Rows("lstTradeGet"), QStringList());
+
+  tabs->setCurrentIndex(1);
+  auto* streets = Child<QListWidget>(*window_, QStringLiteral("lstImpProps"));
+  streets->setCurrentRow(1);
+  QCOMPARE(streets->currentItem()->text(), QStringLiteral("Quenby Avenue"));
+  QTest::mouseClick(Child<QPushButton>(*window_, QStringLiteral("cmdBuyHouse")), Qt::LeftButton);
+  QCOMPARE(streets->currentItem()->text(), QStringLiteral("Quenby Avenue - *"));
+  QCOMPARE(Game().Players(kAnn).Cash, 1350 - 50);
+
+  Roll(4, 6);  // Ann: just visiting
+  Roll(1, 2);  // Bob: Quenby Avenue, one house
+  QVERIFY(Game().MarqueeText.ends_with("Bob pays $20 rent to Ann on Quenby Avenue"));
+  QCOMPARE(Game().Players(kAnn).Cash, 1300 + 20);
+  QCOMPARE(Game().Players(kBob).Cash, 1650 - 20);
+  QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
   QVERIFY(window_->close());
 }
 

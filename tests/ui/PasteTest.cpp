@@ -25,8 +25,9 @@ namespace {
 enum class Way { CtrlV, ShiftInsert, CtrlShiftInsert, MiddleClick };
 enum class Data { Missing, Empty, Text };
 
-const QString kKept = QStringLiteral("kept");
-const QString kPasted = QStringLiteral("pasted");
+// Digits, which every box takes, the cash boxes included.
+const QString kKept = QStringLiteral("17");
+const QString kPasted = QStringLiteral("25");
 
 // Every window of the program that holds a text box, over one game.
 struct Windows {
@@ -145,7 +146,7 @@ void PasteTest::pastingNothingChangesNoBox() {
   QFETCH(QString, expected);
   Windows windows;
   const std::vector<QWidget*> boxes = windows.EditableBoxes();
-  QCOMPARE(boxes.size(), std::size_t{3});  // the list's text box, the name and the path
+  QCOMPARE(boxes.size(), std::size_t{5});  // the list's text box, the name, the path and the trade's cash
   for (QWidget* box : boxes) {
     QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
     FillAndSelectAll(box, kKept);

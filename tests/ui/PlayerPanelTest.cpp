@@ -1,10 +1,12 @@
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTabBar>
@@ -126,6 +128,9 @@ const char* const kInventoryControls[] = {"lblMoney",    "lblProp",     "lstProp
                                           "txtPropVals", "cmdMortgage", "cmdUnMortgage"};
 const char* const kImprovementsControls[] = {"lstImpProps", "cmdBuyHouse", "cmdSellHouse", "cmdChangeHotel",
                                              "lblNoProp",   "lblNoDhld",   "lblEffects"};
+const char* const kTradeControls[] = {"cboTradePartner",  "lstTradeGive",    "lstTradeGet", "spnTradeGiveCash",
+                                      "spnTradeGetCash",  "lblTradeLine",    "cmdPropose",  "lblTradePartner",
+                                      "lblTradeGive",     "lblTradeGet",     "lblTradeGiveCash", "lblTradeGetCash"};
 
 }  // namespace
 
@@ -145,6 +150,7 @@ class PlayerPanelTest : public QObject {
       QCOMPARE(f.tabs->currentIndex(), tab);
       for (const char* name : kInventoryControls) QVERIFY2(!f.Shown(name), name);
       for (const char* name : kImprovementsControls) QVERIFY2(!f.Shown(name), name);
+      for (const char* name : kTradeControls) QVERIFY2(!f.Shown(name), name);
     }
   }
 
@@ -152,6 +158,7 @@ class PlayerPanelTest : public QObject {
     QTest::addColumn<int>("tab");
     for (const char* name : kInventoryControls) QTest::newRow(name) << kInventory;
     for (const char* name : kImprovementsControls) QTest::newRow(name) << kImprovements;
+    for (const char* name : kTradeControls) QTest::newRow(name) << kTrade;
   }
 
   // A control on the wrong page shows on the wrong tab; one reaching past its page is cut
@@ -737,6 +744,68 @@ class PlayerPanelTest : public QObject {
     QVERIFY2(report != std::string::npos && line.find("Nowhe.gif", report) != std::string::npos, line.c_str());
     QVERIFY2(line.find("Picture not found: ", report + 1) == std::string::npos, line.c_str());
     QVERIFY2(line.find("Quenb.gif") == std::string::npos, line.c_str());
+  }
+
+  // The Trade tab lists what each side may give, and "Propose" lights exactly when the engine
+  // would take the offer: something chosen, the dice waiting (or the panel's player in debt),
+  // no answer waiting, the game not over. A new proposer starts afresh.
+  void tradeTab_enablingThroughItsStates() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 3});
+    QVERIFY(f.game.Mortgage(1, 2));
+    f.OwnAll(2, {2, 4, 5, 6});
+    f.game.Players(2).Owned(2).Houses = 1;  // Vintal Avenue's group is built
+    QVERIFY(f.Show());
+    f.ShowTab(kTrade);
+    auto* propose = f.Find<QAbstractButton>("cmdPropose");
+    auto* line = f.Find<QLabel>("lblTradeLine");
+    const auto expect = [&](bool enabled, const char* text) {
+      QCOMPARE(propose->isEnabled(), enabled);
+      QCOMPARE(line->text(), QLatin1String(text));
+    };
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
+    QCOMPARE(f.Rows("lstTradeGive"), (QStringList{QStringLiteral("Dovrel Avenue"), QStringLiteral("*Tarrow Railroad")}));
+    QCOMPARE(f.Rows("lstTradeGet"), QStringList{QStringLiteral("Quenby Avenue")});
+    QCOMPARE(f.Find<QSpinBox>("spnTradeGiveCash")->maximum(), 1600);
+    expect(false, "Check a property or enter cash to trade.");
+
+    f.Find<QListWidget>("lstTradeGive")->item(1)->setCheckState(Qt::Checked);
+    expect(true, "Ann offers Bob Tarrow Railroad for nothing.");
+    f.Find<QSpinBox>("spnTradeGetCash")->setValue(25);
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+    // A refresh keeps what was chosen.
+    f.panel->UpdateTabs();
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+
+    QVERIFY(f.game.ProposeTrade({1, 2, {1}, {}, 0, 0}));
+    expect(false, "Waiting for Bob's answer.");
+    QVERIFY(f.game.DeclineTrade());
+    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+
+    bool checkedWhileRolling = false;
+    f.table.OnPause = [&] {
+      if (checkedWhileRolling) return;
+      checkedWhileRolling = true;
+      expect(false, "Trades wait until the dice are still and no window is open.");
+    };
+    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
+    f.random.Roll(1, 2);  // onto Quenby Avenue: Ann pays Bob $4 rent
+    f.game.ClickDice();
+    QVERIFY(checkedWhileRolling);
+    QCOMPARE(f.game.CurPlayer, Integer{2});
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Ann"));
+    QCOMPARE(f.Rows("lstTradeGive"), QStringList{QStringLiteral("Quenby Avenue")});
+    expect(false, "Check a property or enter cash to trade.");
+
+    // Ann, out of turn, raises money: the panel and the trade are hers.
+    deedhold::testing::ArrangeDebt(f.game, 1, 2000, deedhold::kToBank);
+    QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
+    f.Find<QSpinBox>("spnTradeGetCash")->setValue(300);
+    expect(true, "Ann offers Bob nothing for $300.");
+
+    QVERIFY(f.game.DeclareBankruptcy());
+    expect(false, "The game is over.");
   }
 };
 

@@ -12,6 +12,7 @@
 #include "ui/dialogs/frmFindMoney.h"
 #include "ui/dialogs/frmIncomeTax.h"
 #include "ui/dialogs/frmPayJail.h"
+#include "ui/dialogs/frmTradeOffer.h"
 
 namespace deedhold::ui {
 
@@ -70,6 +71,7 @@ void TurnDialogs::Open() {
     case Decision::IncomeTax: AskIncomeTax(); break;
     case Decision::JailChoice: AskJailChoice(); break;
     case Decision::RaiseMoney: ShowFindMoney(); break;
+    case Decision::TradeAnswer: ShowTradeOffer(); break;
     case Decision::Notice:
       if (ShowNotice(texts::NoticeText(game_))) game_.CloseNotice();
       break;
@@ -113,6 +115,8 @@ void TurnDialogs::ShowFindMoney() {
   if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
   findMoney_->ShowDebt();
 }
+
+void TurnDialogs::ShowTradeOffer() { (new frmTradeOffer(game_, mainWindow_))->Open(); }
 
 bool TurnDialogs::ShowNotice(const std::string& text) {
   const QString title = QStringLiteral("Deedhold");

@@ -37,6 +37,7 @@ class TurnDialogs : public QObject {
   void AskIncomeTax();   // frmIncomeTax, modal
   void AskJailChoice();  // frmPayJail, modal
   void ShowFindMoney();  // frmFindMoney, non-blocking, one instance kept
+  void ShowTradeOffer();  // frmTradeOffer, modal, answering from its buttons
   // A modal box titled "Deedhold" with an OK button; false when the main window went away.
   bool ShowNotice(const std::string& text);
 

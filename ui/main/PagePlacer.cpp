@@ -1,12 +1,16 @@
 #include "ui/main/PagePlacer.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
+#include "ui/common/PasteGuard.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/main/QuietList.h"
 
@@ -50,6 +54,16 @@ QPlainTextEdit* PagePlacer::TextBox(const char* name, QRect place) {
   box->setReadOnly(true);
   // Read-only, yet the arrow keys move a caret through it line by line, as a reader needs.
   box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return box;
+}
+
+QComboBox* PagePlacer::ComboBox(const char* name, QRect place) { return Place<QComboBox>(name, place); }
+
+QSpinBox* PagePlacer::SpinBox(const char* name, QRect place) {
+  auto* box = Place<QSpinBox>(name, place);
+  // The box takes the keys and passes them to its line, which takes the mouse.
+  GuardPaste(box);
+  GuardPaste(box->findChild<QLineEdit*>());
   return box;
 }
 

@@ -6,9 +6,11 @@
 #include <vector>
 
 class QLabel;
+class QComboBox;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 
@@ -30,6 +32,9 @@ class PagePlacer : public QObject {
   QListWidget* List(const char* name, QRect place);
   // A read-only multi-line text box.
   QPlainTextEdit* TextBox(const char* name, QRect place);
+  // A drop-down list to choose from, not to type in.
+  QComboBox* ComboBox(const char* name, QRect place);
+  QSpinBox* SpinBox(const char* name, QRect place);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,12 +7,14 @@
 #include "engine/Game.h"
 #include "ui/main/ImprovementsPage.h"
 #include "ui/main/InventoryPage.h"
+#include "ui/main/TradePage.h"
 
 namespace deedhold::ui {
 
 namespace {
 constexpr int kInventoryTab = 0;
 constexpr int kImprovementsTab = 1;
+constexpr int kTradeTab = 2;
 }  // namespace
 
 PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
@@ -20,7 +22,8 @@ PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
       game_(game),
       tabs_(tabs),
       inventory_(new InventoryPage(game, tabs, tabs->widget(kInventoryTab))),
-      improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))) {
+      improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))),
+      trade_(new TradePage(game, tabs, tabs->widget(kTradeTab))) {
   connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
 
   // The main window has no default button of its own, so Enter anywhere in it (and in no
@@ -41,8 +44,11 @@ void PlayerPanel::UpdateTabs() {
     case kImprovementsTab:
       improvements_->Refresh();
       break;
+    case kTradeTab:
+      trade_->Refresh();
+      break;
     default:
-      break;  // "Trade" is empty; "Game Options" belongs to the main window.
+      break;  // "Game Options" belongs to the main window.
   }
 }
 

@@ -12,15 +12,16 @@ namespace deedhold::ui {
 
 class ImprovementsPage;
 class InventoryPage;
+class TradePage;
 
-// The "Inventory" and "Improvements" pages of the main window's tabTurnOptions: the cash,
-// properties, title deeds, mortgages and building preview of the panel's player (the
+// The "Inventory", "Improvements" and "Trade" pages of the main window's tabTurnOptions: the
+// cash, properties, title deeds, mortgages, buildings and trades of the panel's player (the
 // payer while a debt waits, so that the payer can raise the money; otherwise the current player).
 // Owned by `tabs`.
 class PlayerPanel : public QObject {
   Q_OBJECT
  public:
-  // Builds the controls on pages 0 and 1 of `tabs` (which already has its four pages).
+  // Builds the controls on pages 0 to 2 of `tabs` (which already has its four pages).
   PlayerPanel(modDeedhold& game, QTabWidget* tabs);
 
   // Refreshes the page that is showing for the panel's player; does nothing before a game exists.
@@ -31,6 +32,7 @@ class PlayerPanel : public QObject {
   QTabWidget* tabs_;
   InventoryPage* inventory_;
   ImprovementsPage* improvements_;
+  TradePage* trade_;
 };
 
 }  // namespace deedhold::ui

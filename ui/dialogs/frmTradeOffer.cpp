@@ -1,0 +1,81 @@
+#include "ui/dialogs/frmTradeOffer.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/common/Twips.h"
+#include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/OverBoard.h"
+
+namespace deedhold::ui {
+
+namespace {
+constexpr int kWidth = 5400;  // twips
+constexpr int kMargin = 180;
+constexpr int kButtonWidth = 1230;
+constexpr int kButtonHeight = 435;
+}  // namespace
+
+frmTradeOffer::frmTradeOffer(modDeedhold& game, QWidget* mainWindow)
+    : QDialog(mainWindow),
+      game_(game),
+      lblTradeOffer_(new QLabel(this)),
+      cmdAccept_(new QPushButton(QString::fromLatin1(texts::kAcceptCaption), this)),
+      cmdDecline_(new QPushButton(QString::fromLatin1(texts::kDeclineCaption), this)) {
+  setObjectName(QStringLiteral("frmTradeOffer"));
+  setWindowTitle(QString::fromStdString(texts::TradeOfferCaption()));
+  // The whole program waits for the partner, the raise-money window included.
+  setWindowModality(Qt::ApplicationModal);
+  UseDesignFont(this);
+
+  lblTradeOffer_->setObjectName(QStringLiteral("lblTradeOffer"));
+  lblTradeOffer_->setTextFormat(Qt::PlainText);
+  lblTradeOffer_->setWordWrap(true);
+  lblTradeOffer_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  cmdAccept_->setObjectName(QStringLiteral("cmdAccept"));
+  cmdDecline_->setObjectName(QStringLiteral("cmdDecline"));
+
+  connect(cmdAccept_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::AcceptTrade); });
+  connect(cmdDecline_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::DeclineTrade); });
+}
+
+void frmTradeOffer::Open() {
+  if (!game_.ProposedTrade) return;
+  const QString question = QString::fromStdString(texts::TradeQuestion(game_, *game_.ProposedTrade));
+  lblTradeOffer_->setText(question);
+  lblTradeOffer_->setAccessibleName(question);
+  lblTradeOffer_->setGeometry(TwipsRect(kMargin, kMargin, kWidth - 2 * kMargin, 0));
+  // The question grows downwards as long as its lists need; the buttons stay below it.
+  const int textBottom = std::max(lblTradeOffer_->y() + lblTradeOffer_->heightForWidth(lblTradeOffer_->width()),
+                                  Px(kButtonHeight + kMargin));
+  lblTradeOffer_->resize(lblTradeOffer_->width(), textBottom - lblTradeOffer_->y());
+  const int buttonsTop = textBottom + Px(kMargin);
+  cmdAccept_->setGeometry(Px(kWidth / 2 - kMargin) - Px(kButtonWidth), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
+  cmdDecline_->setGeometry(Px(kWidth / 2 + kMargin), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
+  setFixedSize(Px(kWidth), buttonsTop + Px(kButtonHeight + kMargin));
+  // A stray Enter from the proposer's side must not accept for the partner.
+  cmdDecline_->setFocus();
+  PlaceOverBoard(this);
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmTradeOffer::reject() { cmdDecline_->click(); }
+
+void frmTradeOffer::Answer(bool (modDeedhold::*engineCall)()) {
+  // One answer per offer, even if a second click or key arrives before the window is gone.
+  if (answered_) return;
+  answered_ = true;
+  hide();
+  const QPointer<frmTradeOffer> alive(this);
+  (game_.*engineCall)();
+  if (alive) deleteLater();
+}
+
+}  // namespace deedhold::ui
