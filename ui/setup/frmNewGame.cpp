@@ -26,6 +26,9 @@
 #include "ui/common/PlayerName.h"
 #include "ui/common/PlainText.h"
 #include "ui/main/Form1.h"
+#include "ui/common/PlainMessage.h"
+#include "ui/setup/SavedGamesPage.h"
+#include "saves/GameKeeper.h"
 
 namespace deedhold::ui {
 
@@ -55,7 +58,8 @@ QLabel* IconPicture(const QString& name) {
 
 }  // namespace
 
-frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), game_(game) {
+frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* parent)
+    : QDialog(parent), game_(game), keeper_(keeper) {
   setObjectName(QStringLiteral("frmNewGame"));
   for (int slot = 1; slot <= kSlots; ++slot) {
     PlayerNames(slot) = FromEngine(texts::DefaultPlayerName(slot));
@@ -65,8 +69,11 @@ frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), ga
 
   SSTab1_ = Named(new QTabWidget, QStringLiteral("SSTab1"));
   SSTab1_->addTab(BuildNewGamePage(), QStringLiteral("New Game"));
-  SSTab1_->addTab(new QWidget, QStringLiteral("Load Game"));
-  SSTab1_->addTab(new QWidget, QStringLiteral("Recent Games"));
+  gamePages_(1) = new SavedGamesPage(SavedGamesPage::Shelf::Saved, keeper_);
+  gamePages_(2) = new SavedGamesPage(SavedGamesPage::Shelf::Recent, keeper_);
+  SSTab1_->addTab(gamePages_(1), QStringLiteral("Load Game"));
+  SSTab1_->addTab(gamePages_(2), QStringLiteral("Recent Games"));
+  for (SavedGamesPage* page : gamePages_) connect(page, &SavedGamesPage::ResumeRequested, this, &frmNewGame::ResumeGame);
   connect(SSTab1_, &QTabWidget::currentChanged, this, &frmNewGame::TabChanged);
   TabChanged(SSTab1_->currentIndex());
 
@@ -137,14 +144,14 @@ QWidget* frmNewGame::BuildLeftColumn() {
   options->addWidget(chkRandomFirst_);
   rows->addWidget(fraOptions);
 
-  auto* cmdStart = Named(new QPushButton(QStringLiteral("&Begin")), QStringLiteral("cmdStart"));
-  cmdStart->setDefault(true);
-  connect(cmdStart, &QPushButton::clicked, this, &frmNewGame::BeginClicked);
+  cmdStart_ = Named(new QPushButton(QStringLiteral("&Begin")), QStringLiteral("cmdStart"));
+  cmdStart_->setDefault(true);
+  connect(cmdStart_, &QPushButton::clicked, this, &frmNewGame::BeginClicked);
   auto* cmdCancel = Named(new QPushButton(QStringLiteral("&Cancel")), QStringLiteral("cmdCancel"));
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);  // as Esc and the title bar do
   auto* cmdExit = Named(new QPushButton(QStringLiteral("E&xit Deedhold")), QStringLiteral("cmdExit"));
   connect(cmdExit, &QPushButton::clicked, this, [this] { done(kExitProgram); });
-  for (QPushButton* button : {cmdStart, cmdCancel, cmdExit}) rows->addWidget(button);
+  for (QPushButton* button : {cmdStart_, cmdCancel, cmdExit}) rows->addWidget(button);
   rows->addStretch();
   return column;
 }
@@ -324,6 +331,12 @@ void frmNewGame::RandomOrderToggled(bool ticked) {
 
 void frmNewGame::TabChanged(int index) {
   setWindowTitle(FromEngine(texts::WindowCaption(SSTab1_->tabText(index).toStdString())));
+  // Enter begins a new game on the first page and resumes the chosen one on the others.
+  cmdStart_->setDefault(index == kNewGamePage);
+  for (int page = 1; page <= static_cast<int>(gamePages_.size()); ++page) {
+    gamePages_(page)->ResumeButton()->setDefault(index == page);
+    if (index == page) gamePages_(page)->Refresh();
+  }
 }
 
 void frmNewGame::BeginClicked() {
@@ -343,7 +356,20 @@ void frmNewGame::BeginClicked() {
   const std::vector<Integer> order =
       chkRandomFirst_->isChecked() ? game_.RandomTurnOrder(count) : FixedTurnOrder(places, count);
   accept();
+  keeper_.BeginNew();
   game_.NewGame(players, order);
+}
+
+void frmNewGame::ResumeGame(const QString& path) {
+  saves::Resumable resumed = keeper_.Resume(path);
+  if (!resumed.State) {
+    // The dialog stays open on its list, and the game in play, if any, goes on unchanged.
+    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, FromEngine(resumed.Problem));
+    for (SavedGamesPage* page : gamePages_) page->Refresh();
+    return;
+  }
+  accept();
+  game_.Resume(std::move(*resumed.State));
 }
 
 void frmNewGame::ShowPropertyList() {
