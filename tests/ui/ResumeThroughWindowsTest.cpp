@@ -129,5 +129,6 @@ void ResumeThroughWindowsTest::exitRestartAndResumeFromRecentGames() {
   QVERIFY(window_->close());
 }
 
-QTEST_MAIN(ResumeThroughWindowsTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(ResumeThroughWindowsTest)
 #include "ResumeThroughWindowsTest.moc"

@@ -349,5 +349,6 @@ void SavedGamesTest::exitFromTheMenuClosesTheProgram() {
   QVERIFY(!window.isVisible());
 }
 
-QTEST_MAIN(SavedGamesTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(SavedGamesTest)
 #include "SavedGamesTest.moc"
