@@ -23,6 +23,8 @@ int main(int argc, char* argv[]) {
   // takes seconds; the menu bar stays in the window there.
   if (!SessionBusRunning()) QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
+  // Names the data folder the games are kept in.
+  QCoreApplication::setApplicationName(QStringLiteral("deedhold"));
   // Ties the windows to the installed launcher entry and its icon in the task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.deedhold.Deedhold"));
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.deedhold.Deedhold")));

@@ -9,6 +9,57 @@ namespace deedhold {
 
 namespace {
 
+bool IsProp(const GameState& game, PropIndex prop) { return game.Props.contains(prop); }
+bool IsPlayer(const GameState& game, PlayerIndex player) { return game.Players.contains(player); }
+bool StillIn(const GameState& game, PlayerIndex player) { return IsPlayer(game, player) && !game.Players(player).Bankrupt; }
+
+// The data of the waiting decision name what its answers will act on: a property still for
+// sale, players still in the game, a debt whose reason fits its property and receiver.
+std::string CheckDecisionData(const GameState& game) {
+  if (game.Waiting.Kind == Decision::Offer &&
+      (!IsProp(game, game.OfferProp) || game.Props(game.OfferProp).Owner != 0 || game.OfferPlayer != game.CurPlayer)) {
+    return "the offer is not of a property for sale to the current player";
+  }
+  if (game.CurrentAuction) {
+    const Auction& auction = *game.CurrentAuction;
+    if (!IsProp(game, auction.Prop) || game.Props(auction.Prop).Owner != 0) return "the auction is not of a property for sale";
+    if (auction.Phase == AuctionPhase::Ended) return "the auction waits after its end";
+    if ((auction.HighBidder == 0) != (auction.CurBid == 0) || (auction.HighBidder != 0 && !auction.TakesPart(auction.HighBidder))) {
+      return "the auction's highest bid has no bidder";
+    }
+    for (PlayerIndex player = 1; player <= kMaxPlayers; ++player) {
+      if (auction.TakesPart(player) && !StillIn(game, player)) return "a player out of the game bids in the auction";
+    }
+  }
+  if (game.Debt) {
+    const PendingDebt& debt = *game.Debt;
+    if (!StillIn(game, debt.intPayer)) return "the debt's payer is out of the game";
+    const bool toPlayer = debt.intTo != kToPot && debt.intTo != kToBank;
+    if (toPlayer && !IsPlayer(game, debt.intTo)) return "the debt is owed to no player";
+    switch (debt.Reason) {
+      case DebtReason::Rent:
+        if (!toPlayer || !IsProp(game, debt.Prop) || game.Props(debt.Prop).Owner != debt.intTo) {
+          return "the rent is owed for no property of its receiver";
+        }
+        break;
+      case DebtReason::Purchase:
+      case DebtReason::AuctionPurchase:
+        if (!IsProp(game, debt.Prop) || game.Props(debt.Prop).Owner != 0) return "the purchase is of no property for sale";
+        break;
+      case DebtReason::IncomeTax:
+      case DebtReason::LuxuryTax:
+      case DebtReason::JailFee:
+        if (debt.Prop != 0) return "a tax or fee names a property";
+        break;
+    }
+  }
+  if (game.Winner != 0 &&
+      (!IsPlayer(game, game.Winner) || game.TurnOrder.size() != 1 || game.TurnOrder(1) != game.Winner)) {
+    return "the winner is not the last player left";
+  }
+  return {};
+}
+
 std::string CheckWaiting(const GameState& game) {
   const Pending& waiting = game.Waiting;
   const bool offer = waiting.Kind == Decision::Offer;
@@ -46,7 +97,7 @@ std::string CheckWaiting(const GameState& game) {
     case Decision::Notice: break;
   }
   if (waiting.Player != asked) return "the waiting decision asks the wrong player";
-  return {};
+  return CheckDecisionData(game);
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ void modDeedhold::Restore(const GameState& state) {
   table_.DecisionWaiting(*this);
 }
 
+void modDeedhold::Resume(const GameState& state) {
+  static_cast<GameState&>(*this) = state;
+  const CheckOnExit check(*this);
+  PlaceAllTokens();
+  table_.ShowDoublesStars(RolledDoubles);
+  table_.ShowTurnPanel();
+  if (!MarqueeText.empty()) table_.MarqueeWaiting();
+  table_.DecisionWaiting(*this);
+}
+
 void modDeedhold::Await(Decision kind, PlayerIndex player, NoticeKind notice) {
   Waiting = Pending{kind, player, notice};
   table_.DecisionWaiting(*this);

@@ -45,6 +45,10 @@ class modDeedhold : public GameState {
   // Puts a copied state back (the dice and the screen stay as they are) and announces its
   // waiting decision. The state must be at rest.
   void Restore(const GameState& state);
+  // Takes up a saved game: its state as saved, the tokens placed with their pictures, the
+  // turn panel and the message line's queue shown, and its waiting decision announced. The
+  // state must be at rest.
+  void Resume(const GameState& state);
 
   // ---- Start ----
   // Fills the property table and resets the options.
@@ -94,8 +98,6 @@ class modDeedhold : public GameState {
   // payment's reason says.
   void Charge(const PendingDebt& bill);
 
-  // Puts the player's token on its space.
-  void PlaceToken(PlayerIndex player);
   // Queues a message for the message line; dropped while the line is hidden.
   void AddMarquee(const std::string& msg);
 
@@ -166,6 +168,7 @@ class modDeedhold : public GameState {
   void RollAndMove();
   // False when the program is closing and the move was abandoned.
   bool AdvanceToken();
+  void PlaceToken(PlayerIndex player);
   void PlaceAllTokens();
   // The current player goes on to roll (after the jail choice or the jail fee).
   void ResumeTurn();

@@ -39,6 +39,9 @@ constexpr const char* kSellBuildingsFirst = "Sell the buildings of the group of 
 constexpr const char* kHasOnly = " has only ";
 constexpr const char* kChooseSomething = "Check a property or enter cash to trade.";
 constexpr const char* kTradeCaption = "Trade Offer";
+constexpr const char* kSavedGame = "The saved game ";
+constexpr const char* kIsDamaged = " is damaged: ";
+const std::string kQuote = "\"";
 constexpr const char* kOr = " or ";  // between the places a picture was looked for
 
 // The characters a name or a path may not carry, as UTF-8: a fixed lead, then a last byte in
@@ -442,6 +445,51 @@ std::string PictureMessage(PictureProblem problem, const std::vector<std::string
     case PictureProblem::Damaged: return kPictureDamaged + places;
   }
   return kPictureNotFound + places;
+}
+
+std::string SaveProblemMessage(SaveProblem problem, const std::string& file, const std::string& detail) {
+  const std::string named = kQuote + Printable(file) + kQuote;
+  switch (problem) {
+    case SaveProblem::NotFound: return kSavedGame + named + " is no longer there.";
+    case SaveProblem::NotAFile: return named + " is a folder or a device, not a saved game.";
+    case SaveProblem::Unreadable: return kSavedGame + named + " cannot be read: this program may not open it.";
+    case SaveProblem::TooLarge: return named + " is too large to be a saved game.";
+    case SaveProblem::NotReadable: return kSavedGame + named + kIsDamaged + "its text breaks off or makes no sense.";
+    case SaveProblem::NotASavedGame: return named + " is not a saved game of Deedhold.";
+    case SaveProblem::NewerVersion:
+      return kSavedGame + named + " was written by a newer Deedhold (format " + Printable(detail) +
+             "); a newer Deedhold resumes it.";
+    case SaveProblem::BadValue: return kSavedGame + named + kIsDamaged + Printable(detail) + ".";
+    case SaveProblem::BrokenRules: return kSavedGame + named + kIsDamaged + "its figures break the rules of the game.";
+    case SaveProblem::InUse: return "The game " + named + " is already open in another Deedhold window.";
+    case SaveProblem::NotWritten: return "The game could not be saved to " + named + ": " + Printable(detail) + ".";
+    case SaveProblem::NotDeleted: return kSavedGame + named + " could not be deleted: " + Printable(detail) + ".";
+  }
+  return kSavedGame + named + kIsDamaged + Printable(detail) + ".";
+}
+
+std::string BadSaveValue(const std::string& where, const std::string& expected) {
+  return "the value " + kQuote + where + kQuote + " is not " + expected;
+}
+
+std::string NumberFromTo(long long low, long long high) {
+  return std::string(kWholeNumber) + " from " + Num(low) + " to " + Num(high);
+}
+
+std::string PlayersFromTo(int low, int high) { return "a list of " + Num(low) + " to " + Num(high) + " players"; }
+
+std::string PlayerList(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+std::string TurnOf(const std::string& player) { return player + "'s turn"; }
+
+std::string WonBy(const std::string& player) { return player + " won"; }
+
+std::string DeleteQuestion(const std::string& players) {
+  return "Delete the saved game of " + players + "? It cannot be resumed afterwards.";
 }
 
 std::string DieName(int die) { return "Die " + Num(die); }

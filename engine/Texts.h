@@ -164,6 +164,58 @@ enum class PictureProblem {
 // every place it was looked for: "Picture not found: /a/Icon1.gif or /b/Icon1.gif".
 std::string PictureMessage(PictureProblem problem, const std::vector<std::string>& paths);
 
+// ---- Saved games ----
+// Why a saved game could not be resumed or kept.
+enum class SaveProblem {
+  NotFound,       // nothing at the path
+  NotAFile,       // a folder, a pipe or a device
+  Unreadable,     // there, but the program may not read it
+  TooLarge,       // larger than any game could need
+  NotReadable,    // not JSON, or JSON that breaks off
+  NotASavedGame,  // JSON, but not a saved game of this program
+  NewerVersion,   // written by a newer program; `detail` is its format version
+  BadValue,       // a value of the wrong kind or outside its range; `detail` names it
+  BrokenRules,    // the figures break the rules of the game (the engine's check says how)
+  InUse,          // open in another running program
+  NotWritten,     // the game could not be written; `detail` is the system's reason
+  NotDeleted,     // the file could not be deleted; `detail` is the system's reason
+};
+// One sentence naming `file` and what is wrong with it, as the dialog or the message line shows it.
+std::string SaveProblemMessage(SaveProblem problem, const std::string& file, const std::string& detail);
+// The detail of a BadValue problem: the value at `where` ("players/2/cash") is not `expected`.
+std::string BadSaveValue(const std::string& where, const std::string& expected);
+inline constexpr const char* kWholeNumber = "a whole number";
+inline constexpr const char* kTrueOrFalse = "true or false";
+inline constexpr const char* kText = "a text";
+inline constexpr const char* kPrintableText = "a text without control characters";
+inline constexpr const char* kList = "a list";
+inline constexpr const char* kRecord = "a record";
+inline constexpr const char* kDate = "a date and time";
+inline constexpr const char* kKnownKind = "one of the known kinds";
+inline constexpr const char* kIconChoice = "1 to 8, or 99 for a picture of one's own";
+inline constexpr const char* kPropertyList = "a list of at most 28 properties";
+inline constexpr const char* kOwnerList = "a list of the 28 properties' owners";
+inline constexpr const char* kOneBidEach = "one last bid for each player, and each bidder once";
+// "a list of 2 to 8 players"
+std::string PlayersFromTo(int low, int high);
+// "a whole number from 0 to 2147483647"
+std::string NumberFromTo(long long low, long long high);
+// The columns of the saved-game lists and what their rows say.
+inline constexpr const char* kPlayersColumn = "Players";
+inline constexpr const char* kStateColumn = "Game";
+inline constexpr const char* kLastPlayedColumn = "Last played";
+std::string PlayerList(const std::vector<std::string>& names);  // "Ann, Ben, Cleo"
+std::string TurnOf(const std::string& player);                  // "Ben's turn"
+std::string WonBy(const std::string& player);                   // "Ann won"
+inline constexpr const char* kDamaged = "Damaged";
+// The question before a saved game is deleted.
+std::string DeleteQuestion(const std::string& players);
+inline constexpr const char* kDeleteTitle = "Delete Saved Game";
+inline constexpr const char* kCannotResumeTitle = "Cannot Resume Game";
+inline constexpr const char* kSavedGamesFilter = "Deedhold games (*.deedhold);;All Files (*)";
+inline constexpr const char* kSavedGamesName = "Saved games";
+inline constexpr const char* kRecentGamesName = "Recent games";
+
 // ---- Names a screen reader speaks for controls without a caption ----
 inline constexpr const char* kBoardName = "Board";
 inline constexpr const char* kMessageLineName = "Message line";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class FakeTable : public TableInterface {
       case Decision::NoGame:
       case Decision::Roll: break;
     }
+    if (OnDecision) OnDecision(state);
   }
 
   struct Pair {
@@ -56,6 +58,8 @@ class FakeTable : public TableInterface {
   long PausedMs = 0;
   int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0,
       TradeOffersShown = 0;
+  // Optional: sees every announced decision, after it has been recorded.
+  std::function<void(const GameState&)> OnDecision;
 };
 
 // Random values chosen by the test: each die face f is given as (f - 1) / 6 + a little.

@@ -63,7 +63,9 @@ class RandomGame {
         game_(table_, dice_) {}
 
   // A copy of a game at rest, with its own dice, choices and table, to be played on apart.
-  RandomGame(const RandomGame& other)
+  RandomGame(const RandomGame& other) : RandomGame(other, other.game_.State()) {}
+  // The same, with the game's state taken from `state` (the original's, read back from a file).
+  RandomGame(const RandomGame& other, const GameState& state)
       : builders_(other.builders_),
         traders_(other.traders_),
         players_(other.players_),
@@ -74,8 +76,9 @@ class RandomGame {
         buildingChanges_(other.buildingChanges_),
         trades_(other.trades_),
         expectedTurnStarts_(other.expectedTurnStarts_) {
-    game_.Restore(other.game_.State());
+    game_.Restore(state);
     table_ = other.table_;  // the restored decision's announcement is not a new one
+    table_.OnDecision = nullptr;
   }
   RandomGame& operator=(const RandomGame&) = delete;
 
@@ -123,6 +126,11 @@ class RandomGame {
         ++rolls_;
         ++expectedTurnStarts_;
         break;
+      case Decision::Auction:
+      case Decision::Notice:
+      case Decision::IncomeTax:
+      case Decision::JailChoice:
+        break;  // a game taken up at a question: the questions are answered below
       default:
         return "stuck at decision " + std::to_string(static_cast<int>(game_.Waiting.Kind));
     }
@@ -149,6 +157,7 @@ class RandomGame {
   const modDeedhold& Game() const { return game_; }
   modDeedhold& Game() { return game_; }
   const FakeTable& Table() const { return table_; }
+  FakeTable& Table() { return table_; }
   int Rolls() const { return rolls_; }
 
  private:

@@ -18,6 +18,7 @@
 #include "ui/dialogs/frmPayJail.h"
 #include "ui/main/Form1.h"
 #include "ui/main/frmDeedhold.h"
+#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::Integer;
@@ -303,8 +304,9 @@ class AccessibilityTest : public QObject {
   void otherWindows() {
     QFETCH(QString, windowName);
     ShownGame game;
+    deedhold::saves::GameKeeper keeper(deedhold::saves::GamesFolder());
     std::unique_ptr<QWidget> window;
-    if (windowName == QLatin1String("frmNewGame")) window = std::make_unique<frmNewGame>(game.window.Game());
+    if (windowName == QLatin1String("frmNewGame")) window = std::make_unique<frmNewGame>(game.window.Game(), keeper);
     if (windowName == QLatin1String("frmPayJail")) window = std::make_unique<frmPayJail>(&game.window);
     if (windowName == QLatin1String("Form1")) window = std::make_unique<Form1>(game.window.Game());
     if (window) window->show();

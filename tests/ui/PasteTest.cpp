@@ -13,6 +13,7 @@
 #include "tests/support/FakeTable.h"
 #include "ui/main/Form1.h"
 #include "ui/main/frmDeedhold.h"
+#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::modDeedhold;
@@ -55,7 +56,8 @@ struct Windows {
   modDeedhold game{table, random};
   deedhold::ui::frmDeedhold main;
   deedhold::ui::Form1 list{game};
-  deedhold::ui::frmNewGame setup{game};
+  deedhold::saves::GameKeeper keeper{deedhold::saves::GamesFolder()};
+  deedhold::ui::frmNewGame setup{game, keeper};
 };
 
 QString TextOf(QWidget* box) {

@@ -16,6 +16,7 @@
 #include "tests/support/ModalAnswer.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/Form1.h"
+#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::testing::Child;
@@ -50,7 +51,8 @@ struct Setup {
   FakeTable table;
   ScriptedRandom random;
   modDeedhold game{table, random};
-  frmNewGame dialog{game};
+  deedhold::saves::GameKeeper keeper{deedhold::saves::GamesFolder()};
+  frmNewGame dialog{game, keeper};
 };
 
 std::vector<int> TurnOrderOf(const modDeedhold& game) { return {game.TurnOrder.begin(), game.TurnOrder.end()}; }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 #include "engine/Game.h"
@@ -53,18 +54,16 @@ TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
 
 void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   const unsigned announcement = ++announcements_;
-  QMetaObject::invokeMethod(
-      this,
-      [this, announcement, waiting] {
-        // Answered meanwhile, announced again, or the program is closing: nothing to open.
-        if (announcement != announcements_ || game_.Waiting != waiting) return;
-        if (!mainWindow_ || !mainWindow_->isVisible()) return;
-        Open();
-      },
-      Qt::QueuedConnection);
+  QTimer::singleShot(0, this, [this, announcement, waiting] {
+    // Answered meanwhile, announced again, or the program is closing: nothing to open.
+    if (announcement != announcements_ || game_.Waiting != waiting) return;
+    if (!mainWindow_ || !mainWindow_->isVisible()) return;
+    Open();
+  });
 }
 
 void TurnDialogs::Open() {
+  CloseStaleWindows();
   switch (game_.Waiting.Kind) {
     case Decision::Offer: ShowOffer(); break;
     case Decision::Auction: RunAuction(); break;
@@ -79,6 +78,15 @@ void TurnDialogs::Open() {
     case Decision::None:
     case Decision::NoGame:
     case Decision::Roll: break;
+  }
+}
+
+void TurnDialogs::CloseStaleWindows() {
+  if (game_.Waiting.Kind != Decision::RaiseMoney && findMoney_) findMoney_->hide();
+  if (game_.Waiting.Kind == Decision::Offer) return;
+  for (frmBuyProp* offer : mainWindow_->findChildren<frmBuyProp*>()) {
+    offer->hide();
+    offer->deleteLater();
   }
 }
 

@@ -32,6 +32,8 @@ class TurnDialogs : public QObject {
 
  private:
   void Open();
+  // A game begun or resumed over an open offer or debt leaves that window nothing to answer.
+  void CloseStaleWindows();
   void ShowOffer();      // frmBuyProp, non-blocking
   void RunAuction();     // frmAuction, modal
   void AskIncomeTax();   // frmIncomeTax, modal

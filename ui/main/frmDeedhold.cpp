@@ -10,12 +10,14 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "engine/Texts.h"
 #include "ui/common/Announcer.h"
+#include "saves/AutoSave.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
@@ -128,6 +130,8 @@ frmDeedhold::frmDeedhold(RandomSource* random)
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
   dialogs_ = new TurnDialogs(game_, this);
   news_ = Announcer::Of(this);
+  autoSave_ = std::make_unique<saves::AutoSave>(keeper_, game_,
+                                                [this](const std::string& problem) { game_.AddMarquee(problem); });
 }
 
 frmDeedhold::~frmDeedhold() {
@@ -144,8 +148,28 @@ frmDeedhold::~frmDeedhold() {
 
 bool frmDeedhold::Start() {
   show();
-  frmNewGame dialog(game_, this);
-  return dialog.exec() != frmNewGame::kExitProgram;
+  return RunNewGameDialog() != frmNewGame::kExitProgram;
+}
+
+void frmDeedhold::NewGameFromMenu() {
+  if (RunNewGameDialog() == frmNewGame::kExitProgram) close();
+}
+
+int frmDeedhold::RunNewGameDialog() {
+  frmNewGame dialog(game_, keeper_, this);
+  const int result = dialog.exec();
+  if (result == QDialog::Accepted) ShowOptions();
+  return result;
+}
+
+void frmDeedhold::ShowOptions() {
+  for (const OptionBox& option : kOptionBoxes) {
+    if (option.flag == nullptr) continue;
+    auto* box = findChild<QCheckBox*>(QString::fromLatin1(option.name));
+    const QSignalBlocker quiet(box);  // the game already holds what the box will show
+    box->setChecked(game_.*option.flag);
+  }
+  lblMarquee_->setVisible(game_.OptShowMarquee);
 }
 
 void frmDeedhold::BuildBoard(QWidget* client) {
@@ -278,10 +302,16 @@ void frmDeedhold::ApplyOption(bool modDeedhold::*flag, bool on) {
 void frmDeedhold::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  // Neither item does anything: one game is played per run.
-  file->addAction(QStringLiteral("&New Game"))->setObjectName(QStringLiteral("mnuNewGame"));
+  // Neither asks whether to go on: the game in play is already saved.
+  QAction* newGame = file->addAction(QStringLiteral("&New Game"));
+  newGame->setObjectName(QStringLiteral("mnuNewGame"));
+  newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  connect(newGame, &QAction::triggered, this, &frmDeedhold::NewGameFromMenu);
   file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
-  file->addAction(QStringLiteral("E&xit"))->setObjectName(QStringLiteral("mnuExit"));
+  QAction* exit = file->addAction(QStringLiteral("E&xit"));
+  exit->setObjectName(QStringLiteral("mnuExit"));
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
 void frmDeedhold::UpdateTabs() { panel_->UpdateTabs(); }
@@ -414,6 +444,7 @@ void frmDeedhold::ShowTurnPanel() {
 void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
 
 void frmDeedhold::DecisionWaiting(const GameState& state) {
+  autoSave_->SaveNow();
   // What the panel's buttons may do has changed: the player it acts for, building allowed again.
   UpdateTabs();
   // While the window closes, no new window opens: the program is ending.
@@ -421,6 +452,8 @@ void frmDeedhold::DecisionWaiting(const GameState& state) {
 }
 
 void frmDeedhold::closeEvent(QCloseEvent* event) {
+  // The message line's queue as it stands, so that a resumed game shows what was still to come.
+  autoSave_->SaveNow();
   closing_ = true;
   emit Closing();
   QMainWindow::closeEvent(event);

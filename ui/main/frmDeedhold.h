@@ -3,15 +3,21 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/Game.h"
 #include "engine/Random.h"
+#include "saves/GameKeeper.h"
 
 class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTimer;
+
+namespace deedhold::saves {
+class AutoSave;
+}
 
 namespace deedhold::ui {
 
@@ -22,7 +28,8 @@ class TurnDialogs;
 
 // The game's main window: the board with the tokens, the message line, the turn panel
 // with the dice and the tabs, and the options. It owns the game and is the engine's
-// table: the rules call it to show what happens and to announce what they wait for.
+// table: the rules call it to show what happens and to announce what they wait for. The
+// game in play is kept on disk in the user's games folder at every rest.
 class frmDeedhold final : public QMainWindow, public TableInterface {
   Q_OBJECT
  public:
@@ -34,6 +41,8 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   // Shows the window and then the new-game dialog, modally. False when the players chose
   // to leave the program from that dialog.
   bool Start();
+  // File > New Game: the new-game dialog over the game in play, which Cancel returns to.
+  void NewGameFromMenu();
 
   modDeedhold& Game() { return game_; }
   // Refreshes the player panel for the player it acts for (the payer while a debt waits).
@@ -68,6 +77,10 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void BuildDice(QWidget* turnPanel);
   void BuildOptions(QWidget* page);
   void BuildMenu();
+  // Runs the new-game dialog; once a game has begun or resumed, the windows show it.
+  int RunNewGameDialog();
+  // The option boxes show the game's options (a resumed game brings its own).
+  void ShowOptions();
   void ApplyOption(bool modDeedhold::*flag, bool on);
   void ShowPosition(const QString& text);
   // Tells a screen reader the roll once both dice have settled.
@@ -77,6 +90,9 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
 
   ClockRandom clockRandom_;
   modDeedhold game_;
+  saves::GameKeeper keeper_{saves::GamesFolder()};
+  // Goes before the keeper and the game: its last write lands while the game is still locked.
+  std::unique_ptr<saves::AutoSave> autoSave_;
   bool closing_ = false;
   std::string marqueeLine_;
   // How much of the message queue a screen reader has been told; the rest is new.

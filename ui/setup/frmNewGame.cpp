@@ -27,6 +27,9 @@
 #include "ui/common/PlayerName.h"
 #include "ui/common/PlainText.h"
 #include "ui/main/Form1.h"
+#include "ui/common/PlainMessage.h"
+#include "ui/setup/SavedGamesPage.h"
+#include "saves/GameKeeper.h"
 
 namespace deedhold::ui {
 
@@ -62,7 +65,8 @@ QLabel* IconPicture(const QString& name) {
 
 }  // namespace
 
-frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), game_(game) {
+frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* parent)
+    : QDialog(parent), game_(game), keeper_(keeper) {
   setObjectName(QStringLiteral("frmNewGame"));
   for (int slot = 1; slot <= kSlots; ++slot) {
     PlayerNames(slot) = FromEngine(texts::DefaultPlayerName(slot));
@@ -72,8 +76,11 @@ frmNewGame::frmNewGame(modDeedhold& game, QWidget* parent) : QDialog(parent), ga
 
   SSTab1_ = Named(new QTabWidget, QStringLiteral("SSTab1"));
   SSTab1_->addTab(BuildNewGamePage(), QStringLiteral("New Game"));
-  SSTab1_->addTab(new QWidget, QStringLiteral("Load Game"));
-  SSTab1_->addTab(new QWidget, QStringLiteral("Recent Games"));
+  gamePages_(1) = new SavedGamesPage(SavedGamesPage::Shelf::Saved, keeper_);
+  gamePages_(2) = new SavedGamesPage(SavedGamesPage::Shelf::Recent, keeper_);
+  SSTab1_->addTab(gamePages_(1), QStringLiteral("Load Game"));
+  SSTab1_->addTab(gamePages_(2), QStringLiteral("Recent Games"));
+  for (SavedGamesPage* page : gamePages_) connect(page, &SavedGamesPage::ResumeRequested, this, &frmNewGame::ResumeGame);
   connect(SSTab1_, &QTabWidget::currentChanged, this, &frmNewGame::TabChanged);
   TabChanged(SSTab1_->currentIndex());
 
@@ -336,6 +343,12 @@ void frmNewGame::RandomOrderToggled(bool ticked) {
 
 void frmNewGame::TabChanged(int index) {
   setWindowTitle(FromEngine(texts::WindowCaption(SSTab1_->tabText(index).toStdString())));
+  // Enter begins a new game on the first page and resumes the chosen one on the others.
+  cmdStart_->setDefault(index == kNewGamePage);
+  for (int page = 1; page <= static_cast<int>(gamePages_.size()); ++page) {
+    gamePages_(page)->ResumeButton()->setDefault(index == page);
+    if (index == page) gamePages_(page)->Refresh();
+  }
 }
 
 void frmNewGame::BeginClicked() {
@@ -355,7 +368,20 @@ void frmNewGame::BeginClicked() {
   const std::vector<Integer> order =
       chkRandomFirst_->isChecked() ? game_.RandomTurnOrder(count) : FixedTurnOrder(places, count);
   accept();
+  keeper_.BeginNew();
   game_.NewGame(players, order);
+}
+
+void frmNewGame::ResumeGame(const QString& path) {
+  saves::Resumable resumed = keeper_.Resume(path);
+  if (!resumed.State) {
+    // The dialog stays open on its list, and the game in play, if any, goes on unchanged.
+    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, FromEngine(resumed.Problem));
+    for (SavedGamesPage* page : gamePages_) page->Refresh();
+    return;
+  }
+  accept();
+  game_.Resume(std::move(*resumed.State));
 }
 
 void frmNewGame::ShowPropertyList() {

@@ -19,18 +19,30 @@ namespace deedhold {
 class modDeedhold;
 }
 
+namespace deedhold::saves {
+class GameKeeper;
+}
+
 namespace deedhold::ui {
+
+class SavedGamesPage;
 
 // The new-game dialog: how many players, each one's name, token and turn place (or a
 // random order), then "&Begin" starts the game. It edits one player at a time and keeps
-// the settings of all eight possible players while it is open.
+// the settings of all eight possible players while it is open. Its other two pages resume
+// a saved game instead.
 class frmNewGame final : public QDialog {
   Q_OBJECT
  public:
-  // exec() results: Accepted once the game has begun, Rejected when cancelled.
+  // exec() results: Accepted once a game has begun or resumed, Rejected when cancelled.
   static constexpr int kExitProgram = 2;
+  // The pages of SSTab1.
+  static constexpr int kNewGamePage = 0;
+  static constexpr int kLoadGamePage = 1;
+  static constexpr int kRecentGamesPage = 2;
 
-  frmNewGame(modDeedhold& game, QWidget* parent = nullptr);
+  // `keeper` keeps the game that begins or resumes here on disk.
+  frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +68,7 @@ class frmNewGame final : public QDialog {
   void RandomOrderToggled(bool ticked);
   void TabChanged(int index);
   void BeginClicked();
+  void ResumeGame(const QString& path);
   void ShowPropertyList();
 
   int CurrentPlayer() const;
@@ -65,6 +78,7 @@ class frmNewGame final : public QDialog {
   void ShowChosenPicture();
 
   modDeedhold& game_;
+  saves::GameKeeper& keeper_;
 
   // One entry per possible player, 1..8, whatever the number of players.
   OneBased<QString> PlayerNames{kSlots};
@@ -74,6 +88,8 @@ class frmNewGame final : public QDialog {
   QString lastBrowsedPath_;
 
   QTabWidget* SSTab1_ = nullptr;
+  QPushButton* cmdStart_ = nullptr;
+  OneBased<SavedGamesPage*> gamePages_{2};  // Load Game, Recent Games
   QLineEdit* txtPlayers_ = nullptr;
   QScrollBar* hscNumPlayers_ = nullptr;
   QScrollBar* vscCurPlayer_ = nullptr;

@@ -1,0 +1,82 @@
+#include "saves/JsonFields.h"
+
+#include <cmath>
+
+#include "engine/Texts.h"
+
+namespace deedhold::saves {
+
+QString Inside(const QString& where, const QString& key) {
+  return where.isEmpty() ? key : where + QLatin1Char('/') + key;
+}
+
+QString Inside(const QString& where, qsizetype index) { return Inside(where, QString::number(index + 1)); }
+
+void JsonFields::Fail(const std::string& problem) {
+  if (problem_.empty()) problem_ = problem;
+}
+
+void JsonFields::Wrong(const QString& where, const std::string& expected) {
+  Fail(texts::BadSaveValue(where.toStdString(), expected));
+}
+
+long long JsonFields::CheckNumber(const QJsonValue& value, const QString& where, long long low, long long high) {
+  // JSON numbers are doubles: a whole number within the range is exact, anything else is refused.
+  const double number = value.toDouble(std::nan(""));
+  if (!value.isDouble() || std::isnan(number) || number != std::floor(number) || number < static_cast<double>(low) ||
+      number > static_cast<double>(high)) {
+    Wrong(where, texts::NumberFromTo(low, high));
+    return low;
+  }
+  return static_cast<long long>(number);
+}
+
+long long JsonFields::Number(const QJsonObject& record, const QString& key, const QString& where, long long low,
+                             long long high) {
+  return CheckNumber(record.value(key), Inside(where, key), low, high);
+}
+
+bool JsonFields::Flag(const QJsonObject& record, const QString& key, const QString& where) {
+  const QJsonValue value = record.value(key);
+  if (!value.isBool()) Wrong(Inside(where, key), texts::kTrueOrFalse);
+  return value.toBool(false);
+}
+
+std::string JsonFields::Text(const QJsonObject& record, const QString& key, const QString& where, bool printable) {
+  const QJsonValue value = record.value(key);
+  if (!value.isString()) {
+    Wrong(Inside(where, key), texts::kText);
+    return {};
+  }
+  std::string text = value.toString().toStdString();
+  if (printable && texts::Printable(text) != text) {
+    Wrong(Inside(where, key), texts::kPrintableText);
+    return {};
+  }
+  return text;
+}
+
+QJsonArray JsonFields::List(const QJsonObject& record, const QString& key, const QString& where) {
+  const QJsonValue value = record.value(key);
+  if (!value.isArray()) Wrong(Inside(where, key), texts::kList);
+  return value.toArray();
+}
+
+QJsonObject JsonFields::Record(const QJsonObject& record, const QString& key, const QString& where) {
+  const QJsonValue value = record.value(key);
+  if (!value.isObject()) Wrong(Inside(where, key), texts::kRecord);
+  return value.toObject();
+}
+
+QJsonObject JsonFields::RecordAt(const QJsonArray& list, qsizetype index, const QString& where) {
+  const QJsonValue value = list.at(index);
+  if (!value.isObject()) Wrong(Inside(where, index), texts::kRecord);
+  return value.toObject();
+}
+
+long long JsonFields::NumberAt(const QJsonArray& list, qsizetype index, const QString& where, long long low,
+                               long long high) {
+  return CheckNumber(list.at(index), Inside(where, index), low, high);
+}
+
+}  // namespace deedhold::saves

@@ -1,0 +1,215 @@
+// Files that are not sound saved games: each gives its own clear message, and nothing of it
+// reaches the game in play.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "saves/GameFile.h"
+#include "saves/GameKeeper.h"
+#include "tests/support/SavedGames.h"
+
+namespace deedhold::testing {
+namespace {
+
+// A games folder with a sound game in play, and the sound save the bad files are made from.
+class BadFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    sound = saves::WriteSave(small.game.State(), TestStamps());
+    keeper.BeginNew();
+    ASSERT_EQ(keeper.Save(small.game.State()), "");
+    playing = keeper.CurrentPath();
+  }
+
+  QString PathOf(const char* name) const { return QDir(folder.path()).filePath(QLatin1String(name)); }
+
+  void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+  }
+
+  // Resuming `path` gives exactly `message` (its "%1" the file's path), the game in play
+  // stays, and the folder's list shows the file as damaged with the same message.
+  void ExpectRefused(const QString& path, const QString& message, const std::string& what) {
+    SCOPED_TRACE(what);
+    const std::string expected = message.arg(QDir::toNativeSeparators(path)).toStdString();
+    const saves::Resumable resumed = keeper.Resume(path);
+    EXPECT_FALSE(resumed.State.has_value());
+    EXPECT_EQ(resumed.Problem, expected);
+    EXPECT_EQ(keeper.CurrentPath(), playing);
+    EXPECT_TRUE(keeper.Resume(playing).State.has_value()) << "the game in play can no longer be resumed";
+    for (const saves::GameListing& listing : keeper.List()) {
+      if (listing.Path == QFileInfo(path).absoluteFilePath()) {
+        EXPECT_EQ(listing.Damage, expected);
+      }
+    }
+  }
+
+  QTemporaryDir folder;
+  saves::GameKeeper keeper{folder.path()};
+  SmallGame small;
+  QByteArray sound;
+  QString playing;
+};
+
+const QString kDamaged = QStringLiteral("The saved game \"%1\" is damaged: ");
+
+// Guards the validator over every kind of damage a file can carry: each case is the sound
+// save with one value changed, and the message names the value and what it should be.
+TEST_F(BadFiles, EachDamageHasItsMessage) {
+  const struct {
+    const char* what;
+    const char* place;  // null: the whole file is `value`'s text
+    QJsonValue value;
+    QString message;
+  } cases[] = {
+      {"not JSON", nullptr, QStringLiteral("Ann, Ben and Cleo at the table"),
+       kDamaged + QStringLiteral("its text breaks off or makes no sense.")},
+      {"JSON of another shape", nullptr, QStringLiteral("[1, 2, 3]"),
+       QStringLiteral("\"%1\" is not a saved game of Deedhold.")},
+      {"another format's name", "format", QStringLiteral("spreadsheet"),
+       QStringLiteral("\"%1\" is not a saved game of Deedhold.")},
+      {"a newer version", "version", 2,
+       QStringLiteral("The saved game \"%1\" was written by a newer Deedhold (format 2); a newer Deedhold resumes it.")},
+      {"a version that is no number", "version", QStringLiteral("one"),
+       kDamaged + QStringLiteral("the value \"version\" is not a whole number from 1 to 2147483647.")},
+      {"cash of the wrong type", "players/2/cash", QStringLiteral("lots"),
+       kDamaged + QStringLiteral("the value \"players/2/cash\" is not a whole number from 0 to 2147483647.")},
+      {"negative cash", "players/2/cash", -1,
+       kDamaged + QStringLiteral("the value \"players/2/cash\" is not a whole number from 0 to 2147483647.")},
+      {"overflowing cash", "players/2/cash", 2147483648.0,
+       kDamaged + QStringLiteral("the value \"players/2/cash\" is not a whole number from 0 to 2147483647.")},
+      {"a fraction of a dollar", "pot", 0.5,
+       kDamaged + QStringLiteral("the value \"pot\" is not a whole number from 0 to 32767.")},
+      {"a missing value", "pot", QJsonValue(QJsonValue::Undefined),
+       kDamaged + QStringLiteral("the value \"pot\" is not a whole number from 0 to 32767.")},
+      {"a player number out of range", "currentPlayer", 4,
+       kDamaged + QStringLiteral("the value \"currentPlayer\" is not a whole number from 1 to 3.")},
+      {"a property number out of range", "players/1/owned/1/property", 29,
+       kDamaged + QStringLiteral("the value \"players/1/owned/1/property\" is not a whole number from 1 to 28.")},
+      {"an owner out of range", "owners/5", 4,
+       kDamaged + QStringLiteral("the value \"owners/5\" is not a whole number from 0 to 3.")},
+      {"a short owner list", "owners/28", QJsonValue(QJsonValue::Undefined),
+       kDamaged + QStringLiteral("the value \"owners\" is not a list of the 28 properties' owners.")},
+      {"houses above a hotel", "players/1/owned/1/houses", 6,
+       kDamaged + QStringLiteral("the value \"players/1/owned/1/houses\" is not a whole number from 0 to 5.")},
+      {"one player", "players", QJsonArray{QJsonObject{}},
+       kDamaged + QStringLiteral("the value \"players\" is not a list of 2 to 8 players.")},
+      {"nine players", "players", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9},
+       kDamaged + QStringLiteral("the value \"players\" is not a list of 2 to 8 players.")},
+      {"a name with a control character", "players/1/name", QStringLiteral("An\an"),
+       kDamaged + QStringLiteral("the value \"players/1/name\" is not a text without control characters.")},
+      {"an unknown decision", "waiting/decision", QStringLiteral("dance"),
+       kDamaged + QStringLiteral("the value \"waiting/decision\" is not one of the known kinds.")},
+      {"a date that is none", "started", QStringLiteral("yesterday"),
+       kDamaged + QStringLiteral("the value \"started\" is not a date and time.")},
+  };
+  const QJsonObject root = AsJson(sound);
+  for (const auto& c : cases) {
+    const QString path = PathOf("bad.deedhold");
+    Write(path, c.place == nullptr ? c.value.toString().toUtf8() : AsBytes(Edited(root, QLatin1String(c.place), c.value)));
+    ExpectRefused(path, c.message, c.what);
+  }
+}
+
+// Guards the engine's check as the validator: values each within range that together break
+// a rule are refused with one message, and the check names the rule broken.
+TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
+  using Edits = std::vector<std::pair<const char*, QJsonValue>>;
+  const QJsonObject rentOwedForNothing{{QStringLiteral("reason"), QStringLiteral("rent")}, {QStringLiteral("amount"), 10},
+                                       {QStringLiteral("payer"), 1}, {QStringLiteral("to"), 2},
+                                       {QStringLiteral("property"), 0}};
+  QJsonObject rentOwed = rentOwedForNothing;
+  rentOwed.insert(QStringLiteral("property"), 3);
+  const struct {
+    const char* what;
+    Edits edits;
+    std::string rule;  // as the engine's check names it
+  } cases[] = {
+      {"owners that disagree with the owned lists", {{"owners/1", 2}}, "Ann lists a property owned by someone else"},
+      {"money that does not add up", {{"players/1/cash", 1501}}, "money created or lost: 4501"},
+      {"houses uneven in a group", {{"players/1/owned/1/houses", 3}}, "Ann's group 1 is built unevenly"},
+      {"buildings beside a mortgage", {{"players/1/owned/2/mortgaged", true}}, "Ann's group 1 has buildings beside a mortgage"},
+      {"two decisions waiting", {{"debt", rentOwed}}, "a debt and the waiting decision disagree"},
+      {"an offer of a property already owned",
+       {{"waiting/decision", QStringLiteral("offer")}, {"offerProperty", 1}, {"offerPlayer", 1}},
+       "the offer is not of a property for sale to the current player"},
+      {"rent owed for no property",
+       {{"waiting/decision", QStringLiteral("raiseMoney")}, {"debt", rentOwedForNothing}},
+       "the rent is owed for no property of its receiver"},
+      {"a winner while others still play",
+       {{"waiting/decision", QStringLiteral("gameOver")}, {"winner", 1}},
+       "the winner is not the last player left"},
+  };
+  for (const auto& c : cases) {
+    QJsonObject root = AsJson(sound);
+    for (const auto& [place, value] : c.edits) root = Edited(root, QLatin1String(place), value);
+    const QByteArray bad = AsBytes(root);
+    EXPECT_EQ(saves::ReadSave(bad).Detail, c.rule) << c.what;
+    const QString path = PathOf("bad.deedhold");
+    Write(path, bad);
+    ExpectRefused(path, kDamaged + QStringLiteral("its figures break the rules of the game."), c.what);
+  }
+}
+
+// Guards the reader against what stands at a path before any byte is parsed: nothing there,
+// a folder, a pipe that would never end, a file the program may not open, a huge file.
+TEST_F(BadFiles, WhatIsNoSavedGameFileIsRefusedBeforeReading) {
+  const QString missing = PathOf("gone.deedhold");
+  ExpectRefused(missing, QStringLiteral("The saved game \"%1\" is no longer there."), "missing");
+
+  const QString notAFile = QStringLiteral("\"%1\" is a folder or a device, not a saved game.");
+  const QString folderGame = PathOf("folder.deedhold");
+  ASSERT_TRUE(QDir().mkpath(folderGame));
+  ExpectRefused(folderGame, notAFile, "a folder");
+  const QString pipe = PathOf("pipe.deedhold");
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ExpectRefused(pipe, notAFile, "a FIFO");
+
+  const QString huge = PathOf("huge.deedhold");
+  Write(huge, sound + QByteArray(saves::kMaxSaveBytes, ' '));
+  ExpectRefused(huge, QStringLiteral("\"%1\" is too large to be a saved game."), "a huge file");
+
+  // Outside the games folder, so that the program reads it without locking it first.
+  QTemporaryDir elsewhere;
+  const QString locked = QDir(elsewhere.path()).filePath(QStringLiteral("locked.deedhold"));
+  Write(locked, sound);
+  ASSERT_EQ(chmod(QFile::encodeName(locked).constData(), 0), 0);
+  // The superuser reads every file; as anybody else the file is closed to the program.
+  const uid_t user = geteuid();
+  if (user == 0) {
+    ASSERT_EQ(seteuid(65534), 0);
+  }
+  const saves::Resumable resumed = keeper.Resume(locked);
+  if (user == 0) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
+  EXPECT_FALSE(resumed.State.has_value());
+  EXPECT_EQ(resumed.Problem, QStringLiteral("The saved game \"%1\" cannot be read: this program may not open it.")
+                                 .arg(QDir::toNativeSeparators(locked))
+                                 .toStdString());
+}
+
+// Guards the atomic write's reader side: a file cut off at any byte is refused as damaged,
+// never half-loaded; only the cut that leaves out the closing line break is the same game.
+TEST_F(BadFiles, AFileCutAtAnyByteIsRefused) {
+  const QString path = PathOf("cut.deedhold");
+  for (qsizetype length = 0; length < sound.size(); ++length) {
+    const saves::LoadedSave loaded = saves::ReadSave(sound.left(length));
+    if (loaded.State) {
+      EXPECT_EQ(sound.mid(length).trimmed(), QByteArray()) << "cut at " << length;
+      EXPECT_TRUE(*loaded.State == small.game.State());
+      continue;
+    }
+    EXPECT_EQ(loaded.Problem, texts::SaveProblem::NotReadable) << "cut at " << length;
+  }
+}
+
+}  // namespace
+}  // namespace deedhold::testing
