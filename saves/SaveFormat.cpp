@@ -19,13 +19,14 @@ using texts::SaveProblem;
 template <class E, std::size_t N>
 using Names = std::array<std::pair<const char*, E>, N>;
 
-constexpr Names<Decision, 8> kDecisions{{{"roll", Decision::Roll},
+constexpr Names<Decision, 9> kDecisions{{{"roll", Decision::Roll},
                                          {"offer", Decision::Offer},
                                          {"auction", Decision::Auction},
                                          {"incomeTax", Decision::IncomeTax},
                                          {"jailChoice", Decision::JailChoice},
                                          {"raiseMoney", Decision::RaiseMoney},
                                          {"notice", Decision::Notice},
+                                         {"tradeAnswer", Decision::TradeAnswer},
                                          {"gameOver", Decision::GameOver}}};
 constexpr Names<NoticeKind, 2> kNotices{{{"chest", NoticeKind::Chest}, {"chance", NoticeKind::Chance}}};
 constexpr Names<DebtReason, 6> kReasons{{{"rent", DebtReason::Rent},
@@ -103,6 +104,21 @@ QJsonObject WriteAuction(const Auction& auction, Integer players) {
           {Key("phase"), NameOf(kPhases, auction.Phase)}};
 }
 
+QJsonArray WriteProps(const std::vector<PropIndex>& props) {
+  QJsonArray list;
+  for (PropIndex prop : props) list.append(static_cast<int>(prop));
+  return list;
+}
+
+QJsonObject WriteTrade(const TradeOffer& trade) {
+  return {{Key("proposer"), static_cast<int>(trade.Proposer)},
+          {Key("partner"), static_cast<int>(trade.Partner)},
+          {Key("giveProperties"), WriteProps(trade.GiveProps)},
+          {Key("getProperties"), WriteProps(trade.GetProps)},
+          {Key("giveCash"), static_cast<qint64>(trade.GiveCash)},
+          {Key("getCash"), static_cast<qint64>(trade.GetCash)}};
+}
+
 // ---- Reading ----
 
 // Reads a state field by field. Every number is checked against the range its field can
@@ -146,6 +162,7 @@ class Reader {
     state.BankLedger = fields_.Number(root_, Key("bankLedger"), {}, -kLedgerLimit, kLedgerLimit);
     if (root_.contains(Key("debt"))) state.Debt = ReadDebt(fields_.Record(root_, Key("debt"), {}));
     if (root_.contains(Key("auction"))) state.CurrentAuction = ReadAuction(fields_.Record(root_, Key("auction"), {}));
+    if (root_.contains(Key("trade"))) state.ProposedTrade = ReadTrade(fields_.Record(root_, Key("trade"), {}));
     state.Winner = Player(fields_.Number(root_, Key("winner"), {}, 0, players_));
     state.Waiting = ReadWaiting(fields_.Record(root_, Key("waiting"), {}));
     return state;
@@ -254,6 +271,29 @@ class Reader {
     return auction;
   }
 
+  std::vector<PropIndex> ReadProps(const QJsonObject& record, const char* key, const QString& where) {
+    const QString listWhere = Inside(where, Key(key));
+    const QJsonArray list = fields_.List(record, Key(key), where);
+    if (list.size() > kNumProps) fields_.Fail(texts::BadSaveValue(listWhere.toStdString(), texts::kPropertyList));
+    std::vector<PropIndex> props;
+    for (qsizetype i = 0; i < list.size() && i < kNumProps; ++i) {
+      props.push_back(Prop(fields_.NumberAt(list, i, listWhere, 1, kNumProps)));
+    }
+    return props;
+  }
+
+  TradeOffer ReadTrade(const QJsonObject& record) {
+    const QString where = QStringLiteral("trade");
+    TradeOffer trade;
+    trade.Proposer = Player(fields_.Number(record, Key("proposer"), where, 1, players_));
+    trade.Partner = Player(fields_.Number(record, Key("partner"), where, 1, players_));
+    trade.GiveProps = ReadProps(record, "giveProperties", where);
+    trade.GetProps = ReadProps(record, "getProperties", where);
+    trade.GiveCash = static_cast<Long>(fields_.Number(record, Key("giveCash"), where, 0, kMaxCash));
+    trade.GetCash = static_cast<Long>(fields_.Number(record, Key("getCash"), where, 0, kMaxCash));
+    return trade;
+  }
+
   Pending ReadWaiting(const QJsonObject& record) {
     const QString where = QStringLiteral("waiting");
     Pending waiting;
@@ -308,6 +348,7 @@ QByteArray WriteSave(const GameState& state, const SaveStamps& stamps) {
   };
   if (state.Debt) root.insert(Key("debt"), WriteDebt(*state.Debt));
   if (state.CurrentAuction) root.insert(Key("auction"), WriteAuction(*state.CurrentAuction, state.NumPlayers));
+  if (state.ProposedTrade) root.insert(Key("trade"), WriteTrade(*state.ProposedTrade));
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -31,11 +31,13 @@ GameState AsResumed(GameState state) {
 
 // Guards the format against any field left out or read back wrong: every decision that
 // the seeded games announce (offers, auctions, debts, the tax and jail questions, notices,
-// the game's end) comes back from the file exactly, and passes the validator.
+// the game's end, a trade waiting for its answer) comes back from the file exactly, and
+// passes the validator. The later seeds' players trade at random.
 TEST(RoundTrip, EveryAnnouncedDecisionComesBackFromTheFile) {
   int decisions = 0;
+  int tradeAnswers = 0;
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-    RandomGame game(seed);
+    RandomGame game(seed, Builders::ClickAtRandom, seed > 4 ? Traders::AtRandom : Traders::Never);
     std::string failure;
     game.Table().OnDecision = [&](const GameState& state) {
       if (!failure.empty()) return;
@@ -47,6 +49,7 @@ TEST(RoundTrip, EveryAnnouncedDecisionComesBackFromTheFile) {
         failure = "a decision came back changed";
       }
       ++decisions;
+      if (state.Waiting.Kind == Decision::TradeAnswer) ++tradeAnswers;
     };
     const Outcome outcome = game.Play(300);
     ASSERT_EQ(outcome.failure, "") << "seed " << seed;
@@ -54,6 +57,7 @@ TEST(RoundTrip, EveryAnnouncedDecisionComesBackFromTheFile) {
   }
   std::printf("%d decisions written and read back\n", decisions);
   EXPECT_GT(decisions, 1000);
+  EXPECT_GT(tradeAnswers, 10);
 }
 
 // Guards resuming exactly: at every rest between two steps of the seeded games, a game read
