@@ -29,6 +29,15 @@ bool modDeedhold::GroupHasBuildings(Integer player, Long group) const {
                      [&](const OwnedRec& e) { return Props(e.PropNum).Group == group && e.Houses > 0; });
 }
 
+Integer modDeedhold::BuildingsOn(Integer prop) const {
+  const Integer owner = Props(prop).Owner;
+  if (owner == 0) return 0;
+  for (const OwnedRec& entry : Players(owner).Owned) {
+    if (entry.PropNum == prop) return entry.Houses;
+  }
+  return 0;
+}
+
 bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex) const {
   if (Winner != 0 || player == 0 || player != PanelPlayer() || DiceInMotion(TurnState)) return false;
   const PlayerRec& p = Players(player);

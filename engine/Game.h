@@ -181,6 +181,9 @@ class modDeedhold {
   bool ChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex);
   // Some street of `group` that `player` owns carries buildings.
   bool GroupHasBuildings(Integer player, Long group) const;
+  // The buildings on property `prop` (0..kMaxHouses, or kHotel) as its owner's list holds
+  // them; 0 while the bank holds it.
+  Integer BuildingsOn(Integer prop) const;
 
   // ---- Turn order ----
   // A random permutation of 1..n from the shared random source.

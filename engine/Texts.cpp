@@ -17,6 +17,10 @@ constexpr const char* kNotAPictureFile = "Not a picture file: ";
 constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
 constexpr const char* kPictureTooLarge = "Picture too large to load: ";
 constexpr const char* kPictureDamaged = "Picture file is damaged: ";
+constexpr const char* kOneHouse = "1 house";
+constexpr const char* kHouses = " houses";
+constexpr const char* kAHotel = "a hotel";
+constexpr const char* kNameSeparator = ": ";
 
 std::string Num(long long value) { return std::to_string(value); }
 
@@ -381,6 +385,11 @@ std::string TokenName(const PlayerRec& player) { return player.Name + "'s token"
 std::string CardPictureName(const PropertyRec& prop) { return "Title deed card of " + prop.Name; }
 
 std::string CashBarName(const PlayerRec& player) { return player.Name + "'s bidding bar"; }
+
+std::string BuildingsName(const std::string& street, Integer houses) {
+  const std::string buildings = houses == kHotel ? kAHotel : houses == 1 ? kOneHouse : Num(houses) + kHouses;
+  return street + kNameSeparator + buildings;
+}
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }
 

@@ -150,6 +150,8 @@ std::string PotDescription(const modDeedhold& game);    // "The pot holds $500"
 std::string TokenName(const PlayerRec& player);         // "Ann's token"
 std::string CardPictureName(const PropertyRec& prop);   // "Title deed card of Dovrel Avenue"
 std::string CashBarName(const PlayerRec& player);       // "Ann's bidding bar"
+// The marks on a street's colour band: "CrownMere: 3 houses", "CrownMere: a hotel".
+std::string BuildingsName(const std::string& street, Integer houses);
 
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits

@@ -22,6 +22,7 @@ PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
       inventory_(new InventoryPage(game, tabs, tabs->widget(kInventoryTab))),
       improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))) {
   connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
+  connect(improvements_, &ImprovementsPage::BuildingsChanged, this, &PlayerPanel::BuildingsChanged);
 
   // The main window has no default button of its own, so Enter anywhere in it (and in no
   // other window) presses the inventory's.
