@@ -5,7 +5,6 @@
 #include <QTest>
 #include <functional>
 
-#include "engine/Texts.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -123,6 +122,8 @@ void BoardBuildingsTest::marksStandOnTheColourBand() {
 void BoardBuildingsTest::marksShowEveryBuildingLevel_data() {
   QTest::addColumn<int>("group");
   QTest::addColumn<int>("houses");
+  QTest::addColumn<QString>("named");  // after the street's name
+  const char* names[] = {": 0 houses", ": 1 house", ": 2 houses", ": 3 houses", ": 4 houses", ": a hotel"};
   // A group on each side of the board, so that every turned side is drawn.
   const struct {
     const char* side;
@@ -130,7 +131,7 @@ void BoardBuildingsTest::marksShowEveryBuildingLevel_data() {
   } sides[] = {{"bottom", 1}, {"left", 3}, {"top", 5}, {"right", 8}};
   for (const auto& side : sides) {
     for (int houses = 0; houses <= kHotel; ++houses) {
-      QTest::addRow("%s, %d", side.side, houses) << side.group << houses;
+      QTest::addRow("%s, %d", side.side, houses) << side.group << houses << QString::fromLatin1(names[houses]);
     }
   }
 }
@@ -140,14 +141,14 @@ void BoardBuildingsTest::marksShowEveryBuildingLevel_data() {
 void BoardBuildingsTest::marksShowEveryBuildingLevel() {
   QFETCH(int, group);
   QFETCH(int, houses);
+  QFETCH(QString, named);
   BoardFixture f;
   f.Build(group, static_cast<Integer>(houses));
   f.window.UpdateTabs();
   for (Integer prop : deedhold::GroupMembers(f.game().Props, group)) {
     QWidget* marks = f.Marks(prop);
     QCOMPARE(marks->isVisibleTo(&f.window), houses > 0);
-    QCOMPARE(marks->accessibleName().toStdString(),
-             deedhold::texts::BuildingsName(f.game().Props(prop).Name, static_cast<Integer>(houses)));
+    QCOMPARE(marks->accessibleName(), QString::fromStdString(f.game().Props(prop).Name) + named);
     if (houses == 0) continue;
     for (qreal scale : {1.0, 1.5, 2.0}) {
       const QImage drawn = Drawn(marks, scale);
