@@ -30,11 +30,14 @@ constexpr qreal kMarkTop = 1;      // the roof's ridge
 constexpr qreal kMarkBottom = 10;  // the band's inner edge line lies just below
 constexpr qreal kHouseEaves = 5;
 constexpr qreal kHotelEaves = 4;
-constexpr qreal kOutlineWidth = 1;
 const QColor kHouseColour(38, 150, 64);
 const QColor kHotelColour(204, 30, 40);
-// A light edge sets the marks apart from every band colour, the green and red ones too.
-const QColor kOutlineColour(255, 255, 255);
+// A light edge inside a dark one sets the marks apart from every band colour, the pale,
+// the dark, the green and the red ones alike.
+constexpr qreal kLightEdgeWidth = 1;
+constexpr qreal kDarkEdgeWidth = 2.5;
+const QColor kLightEdge(255, 255, 255);
+const QColor kDarkEdge(28, 28, 30);
 
 // The band of the street on `space` in the client area, and how far its side is turned
 // clockwise from the bottom side, in quarter turns.
@@ -102,21 +105,25 @@ class StreetBuildings final : public QWidget {
       default: break;
     }
     painter.rotate(90.0 * band_.quarterTurns);
-    painter.setPen(QPen(kOutlineColour, kOutlineWidth));
     if (houses_ == kHotel) {
-      painter.setBrush(kHotelColour);
-      painter.drawPath(HouseShape((kBandLength - kHotelWidth) / 2, kHotelWidth, kHotelEaves));
+      DrawMark(painter, HouseShape((kBandLength - kHotelWidth) / 2, kHotelWidth, kHotelEaves), kHotelColour);
       return;
     }
-    painter.setBrush(kHouseColour);
     const qreal row = houses_ * kHouseWidth + (houses_ - 1) * kHouseGap;
     for (int house = 0; house < houses_; ++house) {
-      painter.drawPath(HouseShape((kBandLength - row) / 2 + house * (kHouseWidth + kHouseGap), kHouseWidth,
-                                  kHouseEaves));
+      DrawMark(painter,
+               HouseShape((kBandLength - row) / 2 + house * (kHouseWidth + kHouseGap), kHouseWidth, kHouseEaves),
+               kHouseColour);
     }
   }
 
  private:
+  static void DrawMark(QPainter& painter, const QPainterPath& shape, const QColor& fill) {
+    painter.strokePath(shape, QPen(kDarkEdge, kDarkEdgeWidth));
+    painter.fillPath(shape, fill);
+    painter.strokePath(shape, QPen(kLightEdge, kLightEdgeWidth));
+  }
+
   Band band_;
   Integer houses_ = 0;
 };
