@@ -59,11 +59,13 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Inte
   const Integer houses = entry.Houses;
   // A debtor raises cash; buying waits until the debt is settled.
   const bool mayBuy = !Debt && !around.mortgaged && p.Cash >= prop.HouseCost;
+  // A sale the cash cannot hold is no sale.
+  const bool maySell = CashCanTake(player, BuildingSaleValue(prop));
   switch (action) {
     case BuildingAction::BuyHouse: return mayBuy && houses >= 0 && houses < kMaxHouses && houses <= around.fewest;
     case BuildingAction::BuyHotel: return mayBuy && houses == kMaxHouses && around.fewest >= kMaxHouses;
-    case BuildingAction::SellHouse: return houses >= 1 && houses <= kMaxHouses && houses >= around.most;
-    case BuildingAction::SellHotel: return houses == kHotel;
+    case BuildingAction::SellHouse: return maySell && houses >= 1 && houses <= kMaxHouses && houses >= around.most;
+    case BuildingAction::SellHotel: return maySell && houses == kHotel;
   }
   return false;
 }
@@ -78,7 +80,7 @@ bool modDeedhold::ChangeBuildings(BuildingAction action, Integer player, Integer
     DebitPlayer(player, amount);
   } else {
     amount = BuildingSaleValue(prop);
-    if (!CreditPlayer(player, amount)) return false;  // the cash cannot hold more: no sale
+    CreditPlayer(player, amount);
   }
   // The queries above keep the count within 0..kHotel, the rent table's range.
   entry.Houses = static_cast<Integer>(entry.Houses + (Buys(action) ? 1 : -1));

@@ -194,6 +194,8 @@ class modDeedhold {
  private:
   // Money moves only through these: between a player and the bank, the pot or another player.
   bool CreditPlayer(Integer player, Long amount);
+  // The player's cash can take `amount` more: what a query asks before promising a credit.
+  bool CashCanTake(Integer player, Long amount) const;
   void DebitPlayer(Integer player, Long amount);
   void PayToPot(Long amount);
   void Transfer(Integer payer, Integer to, Long amount);

@@ -18,6 +18,10 @@ bool modDeedhold::CreditPlayer(Integer player, Long amount) {
   return true;
 }
 
+bool modDeedhold::CashCanTake(Integer player, Long amount) const {
+  return CheckedAdd<Long>(Players(player).Cash, amount).has_value();
+}
+
 void modDeedhold::DebitPlayer(Integer player, Long amount) {
   PlayerRec& p = Players(player);
   // Callers check the cash first; a debit never takes cash below zero.
@@ -54,15 +58,17 @@ void modDeedhold::GiveProperty(Integer player, Integer prop) {
 
 bool modDeedhold::CanMortgage(Integer player, Integer ownedIndex) const {
   const PlayerRec& p = Players(player);
+  if (!p.Owned.contains(ownedIndex)) return false;
+  const PropertyRec& prop = Props(p.Owned(ownedIndex).PropNum);
   // Buildings are sold before any street of their group can be mortgaged.
-  return p.Owned.contains(ownedIndex) && !p.Owned(ownedIndex).Mortgaged &&
-         !GroupHasBuildings(player, Props(p.Owned(ownedIndex).PropNum).Group);
+  return !p.Owned(ownedIndex).Mortgaged && !GroupHasBuildings(player, prop.Group) &&
+         CashCanTake(player, MortgageValue(prop));
 }
 
 bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
   if (!CanMortgage(player, ownedIndex)) return false;
   OwnedRec& entry = Players(player).Owned(ownedIndex);
-  if (!CreditPlayer(player, MortgageValue(Props(entry.PropNum)))) return false;
+  CreditPlayer(player, MortgageValue(Props(entry.PropNum)));
   entry.Mortgaged = true;
   return true;
 }
