@@ -135,10 +135,12 @@ TEST_F(Buildings, SaleTheCashCannotHoldIsRefused) {
 
 // A query says yes exactly when its operation then succeeds, for every building action and
 // for mortgaging and redeeming, from an empty purse to the 32-bit limit of the cash; a refused
-// operation changes nothing.
+// operation changes nothing, a successful one moves the money.
 TEST_F(Buildings, QueriesAgreeWithTheirOperations) {
   const Long kLimit = 2147483647;
-  const Long cashes[] = {0, 49, 50, 1500, kLimit - 200, kLimit - 101, kLimit - 100, kLimit - 25, kLimit - 24, kLimit};
+  // Each side of where the mortgage values ($200, $175) and the sale value ($100) just fit.
+  const Long cashes[] = {0,           49,          50,          1500,       kLimit - 200, kLimit - 199,
+                         kLimit - 175, kLimit - 174, kLimit - 100, kLimit - 99, kLimit - 1,   kLimit};
   const std::vector<Integer> levels[] = {{0, 0}, {1, 1}, {4, 4}, {5, 4}, {5, 5}};
   const auto changes = [](Action action) {
     return [action](modDeedhold& g, Integer entry) { return g.ChangeBuildings(action, 1, entry); };
@@ -175,8 +177,9 @@ TEST_F(Buildings, QueriesAgreeWithTheirOperations) {
           const PlayerRec before = game.Players(1);
           const bool allowed = pair.query(game, entry);
           EXPECT_EQ(pair.operation(game, entry), allowed) << where;
+          // Each of them moves money when it succeeds.
+          EXPECT_EQ(game.Players(1).Cash != before.Cash, allowed) << where;
           if (!allowed) {
-            EXPECT_EQ(game.Players(1).Cash, before.Cash) << where;
             EXPECT_EQ(game.Players(1).Owned(entry).Houses, before.Owned(entry).Houses) << where;
             EXPECT_EQ(game.Players(1).Owned(entry).Mortgaged, before.Owned(entry).Mortgaged) << where;
           }
