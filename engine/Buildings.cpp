@@ -24,14 +24,16 @@ struct GroupAround {
 }  // namespace
 
 bool modDeedhold::GroupHasBuildings(Integer player, Long group) const {
+  if (!Players.contains(player)) return false;
   const PlayerRec& p = Players(player);
   return std::any_of(p.Owned.begin(), p.Owned.end(),
                      [&](const OwnedRec& e) { return Props(e.PropNum).Group == group && e.Houses > 0; });
 }
 
 Integer modDeedhold::BuildingsOn(Integer prop) const {
+  if (!Props.contains(prop)) return 0;
   const Integer owner = Props(prop).Owner;
-  if (owner == 0) return 0;
+  if (!Players.contains(owner)) return 0;
   for (const OwnedRec& entry : Players(owner).Owned) {
     if (entry.PropNum == prop) return entry.Houses;
   }
@@ -50,6 +52,7 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Inte
   for (std::size_t j = 1; j <= p.Owned.size(); ++j) {
     const OwnedRec& other = p.Owned(static_cast<long>(j));
     if (Props(other.PropNum).Group != prop.Group) continue;
+    if (!IsBuildingCount(other.Houses)) return false;  // a count no rule could have made
     around.mortgaged = around.mortgaged || other.Mortgaged;
     if (static_cast<Integer>(j) == ownedIndex) continue;
     around.fewest = std::min(around.fewest, other.Houses);
@@ -82,7 +85,7 @@ bool modDeedhold::ChangeBuildings(BuildingAction action, Integer player, Integer
     amount = BuildingSaleValue(prop);
     CreditPlayer(player, amount);
   }
-  // The queries above keep the count within 0..kHotel, the rent table's range.
+  // The query keeps the count within 0..kHotel, the rent table's range.
   entry.Houses = static_cast<Integer>(entry.Houses + (Buys(action) ? 1 : -1));
   AddMarquee(texts::BuildingMessage(action, Players(player).Name, entry.Name, amount));
   return true;

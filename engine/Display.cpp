@@ -53,6 +53,7 @@ void modDeedhold::StartGame() {
 }
 
 void modDeedhold::ShowTurn(Integer slot) {
+  if (!TurnOrder.contains(slot)) return;
   CurPlayer = TurnOrder(slot);
   TurnState = kWaitingForDice;
   table_.ShowTurnPanel();

@@ -57,7 +57,9 @@ struct PlayerSetup {
   std::string IconFile;
 };
 
-// The whole game: its state as the windows read it, and every rule.
+// The whole game: its state as the windows read it, and every rule. A player, property,
+// turn slot, owned entry or building count out of range is refused: an operation returns
+// false (or does nothing) and changes nothing, a query answers no, 0 or nothing owed.
 class modDeedhold {
  public:
   modDeedhold(TableInterface& table, RandomSource& random);
@@ -209,6 +211,8 @@ class modDeedhold {
   void PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,
                 const std::string& post);
   int SlotOf(Integer player) const;
+  // Entry `entry` of `player`'s list, or null when either number is out of range.
+  const OwnedRec* FindEntry(Integer player, Integer entry) const;
 
   TableInterface& table_;
   RandomSource& random_;

@@ -68,18 +68,18 @@ int modDeedhold::CountOwnedInGroup(Integer player, Long group) const {
 }
 
 Long modDeedhold::RentFor(Integer prop) const {
+  if (!Props.contains(prop)) return 0;
   const PropertyRec& property = Props(prop);
   const Integer owner = property.Owner;
+  if (!Players.contains(owner)) return 0;  // the bank charges no rent
   if (property.Group == kUtilities) {
     return static_cast<Long>(property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kUtilities))]) * DiceTotal;
   }
   if (property.Group == kRailroads) {
     return property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kRailroads))];
   }
-  for (const OwnedRec& entry : Players(owner).Owned) {
-    if (entry.PropNum == prop) return property.Rent[static_cast<std::size_t>(entry.Houses)];
-  }
-  return 0;
+  const Integer houses = BuildingsOn(prop);
+  return IsBuildingCount(houses) ? property.Rent[static_cast<std::size_t>(houses)] : 0;
 }
 
 void modDeedhold::PayRent(Integer payer, Integer prop) {
@@ -118,6 +118,7 @@ void modDeedhold::PayLuxuryTax(Integer player) {
 }
 
 bool modDeedhold::OwnsGroup(Integer player, Long group) const {
+  if (!Players.contains(player)) return false;
   int count = 0;
   for (const OwnedRec& entry : Players(player).Owned) {
     if (Props(entry.PropNum).Group == group) ++count;

@@ -56,13 +56,17 @@ void modDeedhold::GiveProperty(Integer player, Integer prop) {
   Props(prop).Owner = player;
 }
 
+const OwnedRec* modDeedhold::FindEntry(Integer player, Integer entry) const {
+  if (!Players.contains(player) || !Players(player).Owned.contains(entry)) return nullptr;
+  return &Players(player).Owned(entry);
+}
+
 bool modDeedhold::CanMortgage(Integer player, Integer ownedIndex) const {
-  const PlayerRec& p = Players(player);
-  if (!p.Owned.contains(ownedIndex)) return false;
-  const PropertyRec& prop = Props(p.Owned(ownedIndex).PropNum);
+  const OwnedRec* entry = FindEntry(player, ownedIndex);
+  if (entry == nullptr) return false;
+  const PropertyRec& prop = Props(entry->PropNum);
   // Buildings are sold before any street of their group can be mortgaged.
-  return !p.Owned(ownedIndex).Mortgaged && !GroupHasBuildings(player, prop.Group) &&
-         CashCanTake(player, MortgageValue(prop));
+  return !entry->Mortgaged && !GroupHasBuildings(player, prop.Group) && CashCanTake(player, MortgageValue(prop));
 }
 
 bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
@@ -74,9 +78,8 @@ bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
 }
 
 bool modDeedhold::CanRedeem(Integer player, Integer ownedIndex) const {
-  const PlayerRec& p = Players(player);
-  return p.Owned.contains(ownedIndex) && p.Owned(ownedIndex).Mortgaged &&
-         RedemptionPrice(Props(p.Owned(ownedIndex).PropNum)) <= p.Cash;
+  const OwnedRec* entry = FindEntry(player, ownedIndex);
+  return entry != nullptr && entry->Mortgaged && RedemptionPrice(Props(entry->PropNum)) <= Players(player).Cash;
 }
 
 bool modDeedhold::Redeem(Integer player, Integer ownedIndex) {

@@ -7,6 +7,7 @@
 namespace deedhold {
 
 std::int64_t modDeedhold::TotalWorth(Integer player) const {
+  if (!Players.contains(player)) return 0;
   const PlayerRec& p = Players(player);
   std::int64_t worth = p.Cash;
   for (const OwnedRec& entry : p.Owned) {
