@@ -5,7 +5,7 @@
 
 namespace deedhold {
 
-bool modDeedhold::CreditPlayer(Integer player, Long amount) {
+bool modDeedhold::CreditPlayer(PlayerIndex player, Long amount) {
   PlayerRec& p = Players(player);
   const auto cash = CheckedAdd<Long>(p.Cash, amount);
   if (!cash) {
@@ -18,11 +18,11 @@ bool modDeedhold::CreditPlayer(Integer player, Long amount) {
   return true;
 }
 
-bool modDeedhold::CashCanTake(Integer player, Long amount) const {
+bool modDeedhold::CashCanTake(PlayerIndex player, Long amount) const {
   return CheckedAdd<Long>(Players(player).Cash, amount).has_value();
 }
 
-void modDeedhold::DebitPlayer(Integer player, Long amount) {
+void modDeedhold::DebitPlayer(PlayerIndex player, Long amount) {
   PlayerRec& p = Players(player);
   // Callers check the cash first; a debit never takes cash below zero.
   p.Cash -= amount;
@@ -40,7 +40,7 @@ void modDeedhold::PayToPot(Long amount) {
   BankLedger -= amount;
 }
 
-void modDeedhold::Transfer(Integer payer, Integer to, Long amount) {
+void modDeedhold::Transfer(PlayerIndex payer, PlayerIndex to, Long amount) {
   DebitPlayer(payer, amount);
   if (to == kToPot) {
     PayToPot(amount);
@@ -49,42 +49,44 @@ void modDeedhold::Transfer(Integer payer, Integer to, Long amount) {
   }
 }
 
-void modDeedhold::GiveProperty(Integer player, Integer prop) {
+void modDeedhold::GiveProperty(PlayerIndex player, PropIndex prop) {
   PlayerRec& p = Players(player);
   p.Owned.push_back(OwnedRec{Props(prop).Name, 0, prop, false});
   p.NumOwned = static_cast<Integer>(p.Owned.size());
   Props(prop).Owner = player;
 }
 
-const OwnedRec* modDeedhold::FindEntry(Integer player, Integer entry) const {
+const OwnedRec* modDeedhold::FindEntry(PlayerIndex player, EntryIndex entry) const {
   if (!Players.contains(player) || !Players(player).Owned.contains(entry)) return nullptr;
   return &Players(player).Owned(entry);
 }
 
-bool modDeedhold::CanMortgage(Integer player, Integer ownedIndex) const {
-  const OwnedRec* entry = FindEntry(player, ownedIndex);
+bool modDeedhold::CanMortgage(PlayerIndex player, EntryIndex index) const {
+  const OwnedRec* entry = FindEntry(player, index);
   if (entry == nullptr) return false;
   const PropertyRec& prop = Props(entry->PropNum);
   // Buildings are sold before any street of their group can be mortgaged.
   return !entry->Mortgaged && !GroupHasBuildings(player, prop.Group) && CashCanTake(player, MortgageValue(prop));
 }
 
-bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
-  if (!CanMortgage(player, ownedIndex)) return false;
-  OwnedRec& entry = Players(player).Owned(ownedIndex);
+bool modDeedhold::Mortgage(PlayerIndex player, EntryIndex index) {
+  if (!CanMortgage(player, index)) return false;
+  const CheckOnExit check(*this);
+  OwnedRec& entry = Players(player).Owned(index);
   CreditPlayer(player, MortgageValue(Props(entry.PropNum)));
   entry.Mortgaged = true;
   return true;
 }
 
-bool modDeedhold::CanRedeem(Integer player, Integer ownedIndex) const {
-  const OwnedRec* entry = FindEntry(player, ownedIndex);
+bool modDeedhold::CanRedeem(PlayerIndex player, EntryIndex index) const {
+  const OwnedRec* entry = FindEntry(player, index);
   return entry != nullptr && entry->Mortgaged && RedemptionPrice(Props(entry->PropNum)) <= Players(player).Cash;
 }
 
-bool modDeedhold::Redeem(Integer player, Integer ownedIndex) {
-  if (!CanRedeem(player, ownedIndex)) return false;
-  OwnedRec& entry = Players(player).Owned(ownedIndex);
+bool modDeedhold::Redeem(PlayerIndex player, EntryIndex index) {
+  if (!CanRedeem(player, index)) return false;
+  const CheckOnExit check(*this);
+  OwnedRec& entry = Players(player).Owned(index);
   DebitPlayer(player, RedemptionPrice(Props(entry.PropNum)));
   entry.Mortgaged = false;
   return true;

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "tests/engine/GameFixture.h"
-#include "tests/support/Digest.h"
 
 namespace deedhold::testing {
 namespace {
@@ -21,23 +20,17 @@ class BadNumbers : public GameFixture {
     game.Players(1).Owned(3).Mortgaged = true;
   }
 
-  std::uint64_t Digest() const {
-    StateDigest digest;
-    digest.Add(game, table.Notices);
-    digest.Add(game.TurnState);
-    digest.Add(game.BankLedger);
-    digest.Add(table.TurnPanelShows);
-    return digest.Value();
-  }
 
   // Each call, given one bad number, answers 0 (false, nothing, no rent).
   void ExpectRefused(const char* kind, const std::vector<Integer>& bad,
                      const std::vector<std::pair<const char*, std::function<long long(Integer)>>>& calls) {
     for (const auto& [what, call] : calls) {
       for (Integer number : bad) {
-        const std::uint64_t before = Digest();
+        const GameState before = game.State();
+        const int panelShows = table.TurnPanelShows;
         EXPECT_EQ(call(number), 0) << what << " with " << kind << " " << number;
-        EXPECT_EQ(Digest(), before) << what << " with " << kind << " " << number;
+        EXPECT_TRUE(game.State() == before) << what << " with " << kind << " " << number;
+        EXPECT_EQ(table.TurnPanelShows, panelShows) << what << " with " << kind << " " << number;
       }
     }
   }
@@ -83,6 +76,50 @@ TEST_F(BadNumbers, TurnSlotsOutOfRange) {
                                                        game.ShowTurn(slot);
                                                        return 0;
                                                      }}});
+}
+
+// A bill naming no player, a stray receiver or property, or a negative amount.
+TEST_F(BadNumbers, BillsOutOfRange) {
+  const auto charging = [this](PlayerIndex payer, PlayerIndex to, PropIndex prop, Long amount) {
+    return [=, this](Integer) { return game.Charge(PendingDebt{DebtReason::Rent, amount, payer, to, prop}); };
+  };
+  ExpectRefused("bill", {0}, {{"payer", charging(0, 2, 0, 10)},
+                              {"payer past the players", charging(4, 2, 0, 10)},
+                              {"receiver", charging(1, 9, 0, 10)},
+                              {"receiver below the pot", charging(1, -2, 0, 10)},
+                              {"property", charging(1, 2, 29, 10)},
+                              {"amount", charging(1, 2, 0, -10)}});
+}
+
+// A state as a damaged file could give it: refused whole, the game stays as it was.
+TEST_F(BadNumbers, StatesOutOfRange) {
+  const std::vector<std::pair<const char*, std::function<void(GameState&)>>> damage{
+      {"a position off the board", [](GameState& s) { s.Players(1).Pos = 77; }},
+      {"a building count", [](GameState& s) { s.Players(1).Owned(1).Houses = 9; }},
+      {"an owned property off the board", [](GameState& s) { s.Players(1).Owned(3).PropNum = 40; }},
+      {"a current player of none", [](GameState& s) { s.CurPlayer = 12; }},
+      {"an asked player of none", [](GameState& s) { s.Waiting.Player = -3; }},
+      {"an offer of no property", [](GameState& s) { s.OfferProp = 31; }},
+      {"a winner of none", [](GameState& s) { s.Winner = 9; }},
+      {"a debt to no player",
+       [](GameState& s) {
+         s.Debt = PendingDebt{DebtReason::Rent, 10, 1, 7, 0};
+         s.Waiting = Pending{Decision::RaiseMoney, 1};
+       }},
+      {"a jail question for no player",
+       [](GameState& s) {
+         s.CurPlayer = 6;
+         s.Waiting = Pending{Decision::JailChoice, 6};
+       }},
+  };
+  for (const auto& [what, spoil] : damage) {
+    GameState damaged = game.State();
+    spoil(damaged);
+    const GameState before = game.State();
+    EXPECT_FALSE(game.Restore(damaged)) << what;
+    EXPECT_TRUE(game.State() == before) << what;
+  }
+  EXPECT_TRUE(game.Restore(game.State()));
 }
 
 // A building count no rule could have made: no rent is read past the table, and nothing

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "tests/support/Arrange.h"
-#include "tests/support/Consistency.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
@@ -41,7 +40,7 @@ using deedhold::testing::ArrangeCash;
 using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
-using deedhold::testing::Inconsistency;
+using deedhold::testing::OpenAnnouncedWindows;
 using deedhold::testing::PressKey;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmAuction;
@@ -101,6 +100,7 @@ class GameThroughWindowsTest : public QObject {
   void Roll(int die1, int die2) {
     random_.Roll(die1, die2);
     QTest::mouseClick(Child(*window_, QStringLiteral("picDice_1")), Qt::LeftButton);
+    OpenAnnouncedWindows(Game());
   }
 
   // The purchase offer on the screen, or a failed check.
@@ -121,14 +121,14 @@ class GameThroughWindowsTest : public QObject {
       const auto owner = owners_.find(prop.Name);
       QVERIFY2(prop.Owner == (owner == owners_.end() ? 0 : owner->second), prop.Name.c_str());
     }
-    QCOMPARE(QString::fromStdString(Inconsistency(Game(), bankrupt_)), QString());
+    QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
     QVERIFY2(QString::fromStdString(Game().MarqueeText).endsWith(QString::fromStdString(latestMessage_)),
              Game().MarqueeText.c_str());
   }
 
   void ExpectTurn(Integer player) {
     QCOMPARE(Game().CurPlayer, player);
-    QCOMPARE(Game().TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(Game().Waiting.Kind, deedhold::Decision::Roll);
     QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(),
              QString::fromStdString(Game().Players(player).Name) + QStringLiteral("'s Turn..."));
   }
@@ -151,7 +151,6 @@ class GameThroughWindowsTest : public QObject {
   ScriptedRandom random_;
   std::unique_ptr<frmDeedhold> window_;
   std::map<std::string, Integer> owners_;
-  deedhold::testing::PlayerSet bankrupt_;
   std::string latestMessage_;
   int modalsAnswered_ = 0;
 };
@@ -243,6 +242,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
   frmBuyProp* offer = Offer();
   QVERIFY(offer);
   PressKey(*offer, Qt::Key_Return);
+  OpenAnnouncedWindows(Game());
   owners_["Quenby Avenue"] = kCleo;
   latestMessage_ = "Ben pays $200 Income Tax.";
   STEP(Expect(1350, 1300, 1440, 350));
@@ -262,6 +262,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);  // "Auction"
+  OpenAnnouncedWindows(Game());
   QVERIFY(!Shown<frmAuction>());
   owners_["Pradel Avenue"] = kAnn;
   latestMessage_ = "Ann pays $40 in auction to buy Pradel Avenue";
@@ -290,6 +291,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
 
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
@@ -297,7 +299,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblLeft"))->text(), QStringLiteral("$20"));
   auto* pay = Child<QPushButton>(*findMoney, QStringLiteral("cmdPay"));
   QVERIFY(!pay->isEnabled());
-  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
+  QCOMPARE(Game().Waiting.Kind, deedhold::Decision::RaiseMoney);
   STEP(Expect(1318, 1292, 1440, 350));
 
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
@@ -314,6 +316,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
   QTRY_VERIFY(pay->isEnabled());
 
   QTest::mouseClick(pay, Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   owners_["Electric Company"] = kCleo;
   latestMessage_ = "Cleo pays $1460 in auction to buy Electric Company";
@@ -331,6 +334,7 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   frmBuyProp* offer = Offer();
   QVERIFY(offer);
   QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   owners_["Ostley Railroad"] = kBen;
   STEP(Expect(1668, 1092, 10, 0));
 
@@ -339,10 +343,10 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   QVERIFY(findMoney);
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblPayment"))->text(), QStringLiteral("rent on Ostley Railroad"));
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Quenby Avenue");
   owners_.erase("Electric Company");
-  bankrupt_.set(kCleo);
   latestMessage_ = "3 declares bankruptcy, all properties are returned to the bank.";
   STEP(Expect(1668, 1092, 10, 0));
   QVERIFY(Game().Players(kCleo).Owned.empty());
@@ -365,6 +369,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
     PressKey(*jail, Qt::Key_Escape);  // "Try to roll doubles"
   });
   QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   owners_["Morrant Avenue"] = kBen;
   STEP(Expect(1668, 912, 10, 0));
   ExpectTurn(kAnn);
@@ -389,6 +394,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
     QTest::mouseClick(Child<QPushButton>(*jail, QStringLiteral("cmdPay")), Qt::LeftButton);
   });
   offer->close();
+  OpenAnnouncedWindows(Game());
   QVERIFY(Game().MarqueeText.find("No bid on K. & V. Railroad; it stays with the bank.") != std::string::npos);
   latestMessage_ = "Ann pays $50 to get out of jail.";
   STEP(Expect(1618, 912, 10, 50));
@@ -409,6 +415,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
 
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
@@ -420,16 +427,16 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
     PressKey(*box, Qt::Key_Return);
   });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QCOMPARE(announcement, QStringLiteral("Ann wins the game!"));
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Ostley Railroad");
   owners_.erase("Morrant Avenue");
-  bankrupt_.set(kBen);
   latestMessage_ = "Ann wins the game!";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Winner, kAnn);
-  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
+  QCOMPARE(Game().Waiting.Kind, deedhold::Decision::GameOver);
 
   // The dice stay still for good.
   Roll(1, 2);
@@ -449,7 +456,7 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
   const auto cash = [this](Long ann, Long ben) {
     QCOMPARE(Game().Players(kAnn).Cash, ann);
     QCOMPARE(Game().Players(kBen).Cash, ben);
-    QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+    QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
   };
   // Each roll either offers a street, which is bought or declined, or asks nothing.
   const auto roll = [this](int die1, int die2, const char* offerButton) {
@@ -548,6 +555,7 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$300"));
@@ -570,10 +578,11 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
 
   const int rollsLeft = static_cast<int>(random_.Values.size());
   QTest::mouseClick(pay, Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   QCOMPARE(Game().Props(2).Owner, kCleo);
   QCOMPARE(Game().Players(kCleo).Cash, Long{0});
-  QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+  QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
   // Ann's turn ended once: Ben's turn, not Cleo's, waits for the dice.
   ExpectTurn(kBen);
   QCOMPARE(static_cast<int>(random_.Values.size()), rollsLeft);
@@ -581,14 +590,13 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
   QVERIFY(window_->close());
 }
 
-// Ann cannot pay Bob's hotel rent on her own turn and gives up: the turn panel shows Bob,
+// Ann cannot pay Bob's rent on her own turn and gives up: the turn panel shows Bob,
 // the winner, with his token, his place and his inventory, and the dice no longer invite
 // a roll. With DEEDHOLD_SHOT naming a file, the screen is saved there for a look.
 void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
   STEP(StartDirectly({"Ann", "Bob"}));
   ArrangeOwner(Game(), 2, 6);
-  Game().Players(2).Owned(1).Houses = 5;  // a hotel on Pradel Avenue: $600
-  ArrangeCash(Game(), kAnn, 100);
+  ArrangeCash(Game(), kAnn, 5);  // short of the $8 rent on Pradel Avenue
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
 
   Roll(4, 5);
@@ -600,6 +608,7 @@ void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
     PressKey(*box, Qt::Key_Return);
   });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QCOMPARE(announcement, QStringLiteral("Bob wins the game!"));
 
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
