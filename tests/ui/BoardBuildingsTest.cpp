@@ -178,5 +178,6 @@ void BoardBuildingsTest::marksFollowBuyingAndSelling() {
   QVERIFY(!quorrel->isVisible());
 }
 
-QTEST_MAIN(BoardBuildingsTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(BoardBuildingsTest)
 #include "BoardBuildingsTest.moc"
