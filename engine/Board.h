@@ -23,6 +23,9 @@ inline constexpr Integer kDoublesToJail = 3;       // doubles in a row that send
 inline constexpr Integer kMaxHouses = 4;
 inline constexpr Integer kHotel = 5;  // the value of Houses for a hotel
 
+// A count of buildings the rent table has a column for.
+inline constexpr bool IsBuildingCount(Integer houses) { return houses >= 0 && houses <= kHotel; }
+
 inline constexpr Long kUtilities = 9;
 inline constexpr Long kRailroads = 10;
 

@@ -20,9 +20,20 @@ struct GroupAround {
 }  // namespace
 
 bool modDeedhold::GroupHasBuildings(PlayerIndex player, Long group) const {
+  if (!Players.contains(player)) return false;
   const PlayerRec& p = Players(player);
   return std::any_of(p.Owned.begin(), p.Owned.end(),
                      [&](const OwnedRec& e) { return Props(e.PropNum).Group == group && e.Houses > 0; });
+}
+
+Integer modDeedhold::BuildingsOn(PropIndex prop) const {
+  if (!Props.contains(prop)) return 0;
+  const PlayerIndex owner = Props(prop).Owner;
+  if (!Players.contains(owner)) return 0;
+  for (const OwnedRec& entry : Players(owner).Owned) {
+    if (entry.PropNum == prop) return entry.Houses;
+  }
+  return 0;
 }
 
 bool modDeedhold::CanChangeBuildings(BuildingAction action, PlayerIndex player, EntryIndex index) const {
@@ -39,6 +50,7 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, PlayerIndex player, 
   for (EntryIndex j = 1; j <= static_cast<Integer>(p.Owned.size()); ++j) {
     const OwnedRec& other = p.Owned(j);
     if (Props(other.PropNum).Group != prop.Group) continue;
+    if (!IsBuildingCount(other.Houses)) return false;  // a count no rule could have made
     around.mortgaged = around.mortgaged || other.Mortgaged;
     if (j == index) continue;
     around.fewest = std::min(around.fewest, other.Houses);
@@ -48,11 +60,13 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, PlayerIndex player, 
   const Integer houses = entry.Houses;
   // A debtor raises cash; buying waits until the debt is settled.
   const bool mayBuy = !Debt && !around.mortgaged && p.Cash >= prop.HouseCost;
+  // A sale the cash cannot hold is no sale.
+  const bool maySell = CashCanTake(player, BuildingSaleValue(prop));
   switch (action) {
     case BuildingAction::BuyHouse: return mayBuy && houses >= 0 && houses < kMaxHouses && houses <= around.fewest;
     case BuildingAction::BuyHotel: return mayBuy && houses == kMaxHouses && around.fewest >= kMaxHouses;
-    case BuildingAction::SellHouse: return houses >= 1 && houses <= kMaxHouses && houses >= around.most;
-    case BuildingAction::SellHotel: return houses == kHotel;
+    case BuildingAction::SellHouse: return maySell && houses >= 1 && houses <= kMaxHouses && houses >= around.most;
+    case BuildingAction::SellHotel: return maySell && houses == kHotel;
   }
   return false;
 }
@@ -68,9 +82,9 @@ bool modDeedhold::ChangeBuildings(BuildingAction action, PlayerIndex player, Ent
     DebitPlayer(player, amount);
   } else {
     amount = BuildingSaleValue(prop);
-    if (!CreditPlayer(player, amount)) return false;  // the cash cannot hold more: no sale
+    CreditPlayer(player, amount);
   }
-  // The queries above keep the count within 0..kHotel, the rent table's range.
+  // The query keeps the count within 0..kHotel, the rent table's range.
   entry.Houses = static_cast<Integer>(entry.Houses + (Buys(action) ? 1 : -1));
   AddMarquee(texts::BuildingMessage(action, Players(player).Name, entry.Name, amount));
   return true;

@@ -90,7 +90,7 @@ std::string CheckWaiting(const GameState& game) {
       }
       break;
     case Decision::JailChoice:
-      if (game.Players(game.CurPlayer).Pos != kJailCell) return "the jail question waits for a player outside the cell";
+      if (!game.Players.contains(game.CurPlayer) || game.Players(game.CurPlayer).Pos != kJailCell) return "the jail question waits for a player outside the cell";
       break;
     case Decision::Roll:
     case Decision::IncomeTax:
@@ -105,6 +105,19 @@ std::string CheckWaiting(const GameState& game) {
 // It runs after every operation of thousands of games in the test builds, so it walks each
 // table once, in place, counting in plain arrays.
 std::string CheckConsistency(const GameState& game) {
+  // Numbers that would index past a table come first: a state read from a file may hold any.
+  if (game.Players.size() > static_cast<std::size_t>(kMaxPlayers)) return "more players than the game seats";
+  if (game.Props.size() > static_cast<std::size_t>(kNumProps)) return "more properties than the board holds";
+  const auto stray = [&game](PropIndex prop) { return prop != 0 && !game.Props.contains(prop); };
+  if (stray(game.OfferProp) || (game.CurrentAuction && stray(game.CurrentAuction->Prop)) ||
+      (game.Debt && stray(game.Debt->Prop))) {
+    return "a property number off the board";
+  }
+  const auto nobody = [&game](PlayerIndex player) { return player != 0 && !game.Players.contains(player); };
+  if (nobody(game.CurPlayer) || nobody(game.OfferPlayer) || nobody(game.Winner) || nobody(game.Waiting.Player) ||
+      (game.Debt && (!game.Players.contains(game.Debt->intPayer) || (game.Debt->intTo != kToPot && nobody(game.Debt->intTo))))) {
+    return "a player number of no player";
+  }
   if (std::string why = CheckWaiting(game); !why.empty()) return why;
   if (game.NumPlayers != static_cast<Integer>(game.Players.size())) return "NumPlayers differs from the players";
   if (game.Props.size() != static_cast<std::size_t>(kNumProps) && !game.Players.empty()) {
@@ -128,6 +141,7 @@ std::string CheckConsistency(const GameState& game) {
     ++player;
     money += p.Cash;
     if (p.Cash < 0) return p.Name + " has negative cash";
+    if (p.Pos < 0 || p.Pos > kJailCell) return p.Name + " stands on no space";
     if (p.NumOwned != static_cast<Integer>(p.Owned.size())) return p.Name + ": NumOwned differs from the list";
     if (p.Bankrupt && p.NumOwned != 0) return p.Name + " is bankrupt but owns property";
     int members[kGroups + 1] = {};

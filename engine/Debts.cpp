@@ -20,16 +20,22 @@ bool PassesProperty(const PendingDebt& bill) {
 
 }  // namespace
 
-void modDeedhold::Charge(const PendingDebt& bill) {
+bool modDeedhold::Charge(const PendingDebt& bill) {
+  const bool toSomeone = bill.intTo == kToPot || bill.intTo == kToBank || Players.contains(bill.intTo);
+  if (!Players.contains(bill.intPayer) || !toSomeone || bill.AmountNeeded < 0 ||
+      (bill.Prop != 0 && !Props.contains(bill.Prop))) {
+    return false;
+  }
   const CheckOnExit check(*this);
   const bool owed = Players(bill.intPayer).Cash < bill.AmountNeeded;
   if (owed) {
     Debt = bill;
     // The panel now acts for the debtor, who may sell but not buy; the dice stay inert.
     Await(Decision::RaiseMoney, bill.intPayer);
-    return;
+    return true;
   }
   Pay(bill, PaidNowTo(bill));
+  return true;
 }
 
 void modDeedhold::Pay(const PendingDebt& bill, PlayerIndex to) {

@@ -53,10 +53,12 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   return true;
 }
 
-void modDeedhold::Restore(const GameState& state) {
+bool modDeedhold::Restore(const GameState& state) {
+  if (!AtRest(state.Waiting) || !CheckConsistency(state).empty()) return false;
   static_cast<GameState&>(*this) = state;
   const CheckOnExit check(*this);
   table_.DecisionWaiting(*this);
+  return true;
 }
 
 void modDeedhold::Resume(const GameState& state) {

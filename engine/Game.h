@@ -34,6 +34,9 @@ struct PlayerSetup {
 // and announces it once through TableInterface::DecisionWaiting. The answering operations
 // act only on the decision they answer and refuse (false, nothing changed) otherwise. In
 // checked builds (no NDEBUG) the state's consistency is asserted after every operation.
+// A player, property, turn slot, owned entry or building count out of range is refused in
+// the same way: an operation returns false (or does nothing) and changes nothing, a query
+// answers no, 0 or nothing owed.
 class modDeedhold : public GameState {
  public:
   modDeedhold(TableInterface& table, RandomSource& random);
@@ -43,8 +46,9 @@ class modDeedhold : public GameState {
   // The state as a value, to copy at rest.
   const GameState& State() const { return *this; }
   // Puts a copied state back (the dice and the screen stay as they are) and announces its
-  // waiting decision. The state must be at rest.
-  void Restore(const GameState& state);
+  // waiting decision. A state that is not at rest or not sound (CheckConsistency) is
+  // refused: false, and nothing changes.
+  bool Restore(const GameState& state);
   // Takes up a saved game: its state as saved, the tokens placed with their pictures, the
   // turn panel and the message line's queue shown, and its waiting decision announced. The
   // state must be at rest.
@@ -95,8 +99,9 @@ class modDeedhold : public GameState {
   void ResolveLanding();
   // The one way a payment is made: at once when the payer's cash covers it, else owed
   // through the raise-money window (Decision::RaiseMoney). Paid, the turn goes on as the
-  // payment's reason says.
-  void Charge(const PendingDebt& bill);
+  // payment's reason says. A bill naming no player, a stray receiver or property, or a
+  // negative amount is refused (false).
+  bool Charge(const PendingDebt& bill);
 
   // Queues a message for the message line; dropped while the line is hidden.
   void AddMarquee(const std::string& msg);
@@ -137,6 +142,9 @@ class modDeedhold : public GameState {
   bool ChangeBuildings(BuildingAction action, PlayerIndex player, EntryIndex entry);
   // Some street of `group` that `player` owns carries buildings.
   bool GroupHasBuildings(PlayerIndex player, Long group) const;
+  // The buildings on property `prop` (0..kMaxHouses, or kHotel) as its owner's list holds
+  // them; 0 while the bank holds it.
+  Integer BuildingsOn(PropIndex prop) const;
 
   // ---- Trades ----
   // Whether `offer` may be proposed now, or the first reason it may not: the proposer is the
@@ -179,9 +187,13 @@ class modDeedhold : public GameState {
   // fee, lets the player roll).
   void Pay(const PendingDebt& bill, PlayerIndex to);
   SlotIndex SlotOf(PlayerIndex player) const;
+  // Entry `entry` of `player`'s list, or null when either number is out of range.
+  const OwnedRec* FindEntry(PlayerIndex player, EntryIndex entry) const;
 
   // Money moves only through these: between a player and the bank, the pot or another player.
   bool CreditPlayer(PlayerIndex player, Long amount);
+  // The player's cash can take `amount` more: what a query asks before promising a credit.
+  bool CashCanTake(PlayerIndex player, Long amount) const;
   void DebitPlayer(PlayerIndex player, Long amount);
   void PayToPot(Long amount);
   void Transfer(PlayerIndex payer, PlayerIndex to, Long amount);

@@ -73,18 +73,18 @@ int modDeedhold::CountOwnedInGroup(PlayerIndex player, Long group) const {
 }
 
 Long modDeedhold::RentFor(PropIndex prop) const {
+  if (!Props.contains(prop)) return 0;
   const PropertyRec& property = Props(prop);
   const PlayerIndex owner = property.Owner;
+  if (!Players.contains(owner)) return 0;  // the bank charges no rent
   if (property.Group == kUtilities) {
     return static_cast<Long>(property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kUtilities))]) * DiceTotal;
   }
   if (property.Group == kRailroads) {
     return property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kRailroads))];
   }
-  for (const OwnedRec& entry : Players(owner).Owned) {
-    if (entry.PropNum == prop) return property.Rent[static_cast<std::size_t>(entry.Houses)];
-  }
-  return 0;
+  const Integer houses = BuildingsOn(prop);
+  return IsBuildingCount(houses) ? property.Rent[static_cast<std::size_t>(houses)] : 0;
 }
 
 void modDeedhold::CollectFreeParking(PlayerIndex player) {
@@ -101,6 +101,7 @@ void modDeedhold::CollectFreeParking(PlayerIndex player) {
 }
 
 bool modDeedhold::OwnsGroup(PlayerIndex player, Long group) const {
+  if (!Players.contains(player)) return false;
   int count = 0;
   for (const OwnedRec& entry : Players(player).Owned) {
     if (Props(entry.PropNum).Group == group) ++count;

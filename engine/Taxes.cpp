@@ -4,6 +4,7 @@
 namespace deedhold {
 
 std::int64_t modDeedhold::TotalWorth(PlayerIndex player) const {
+  if (!Players.contains(player)) return 0;
   const PlayerRec& p = Players(player);
   std::int64_t worth = p.Cash;
   for (const OwnedRec& entry : p.Owned) {

@@ -42,6 +42,10 @@ constexpr const char* kTradeCaption = "Trade Offer";
 constexpr const char* kSavedGame = "The saved game ";
 constexpr const char* kIsDamaged = " is damaged: ";
 const std::string kQuote = "\"";
+constexpr const char* kOneHouse = "1 house";
+constexpr const char* kHouses = " houses";
+constexpr const char* kAHotel = "a hotel";
+constexpr const char* kNameSeparator = ": ";
 constexpr const char* kOr = " or ";  // between the places a picture was looked for
 
 // The characters a name or a path may not carry, as UTF-8: a fixed lead, then a last byte in
@@ -574,6 +578,11 @@ std::string AuctionAskedDescription(const GameState& game, const Auction& auctio
 std::string NoticeMeaning(const GameState& game) {
   const std::string& player = game.Players(game.CurPlayer).Name;
   return AskedOf(player, player + " is " + PositionText(game, game.CurPlayer) + "; no card is drawn and nothing changes.");
+}
+
+std::string BuildingsName(const std::string& street, Integer houses) {
+  const std::string buildings = houses == kHotel ? kAHotel : houses == 1 ? kOneHouse : Num(houses) + kHouses;
+  return street + kNameSeparator + buildings;
 }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }

@@ -267,6 +267,8 @@ std::string DebtQuestion(const GameState& game, const PendingDebt& debt);
 std::string AuctionAskedDescription(const GameState& game, const Auction& auction);
 // What a chest or chance notice means for the current player.
 std::string NoticeMeaning(const GameState& game);
+// The marks on a street's colour band: "CrownMere: 3 houses", "CrownMere: a hotel".
+std::string BuildingsName(const std::string& street, Integer houses);
 
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits

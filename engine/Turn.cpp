@@ -134,6 +134,7 @@ void modDeedhold::EndTurn(bool stay) {
 }
 
 void modDeedhold::ShowTurn(SlotIndex slot) {
+  if (!TurnOrder.contains(slot)) return;
   const CheckOnExit check(*this);
   CurPlayer = TurnOrder(slot);
   table_.ShowTurnPanel();

@@ -1,6 +1,8 @@
 // Houses and hotels: even building and selling, what stops them, what they cost and bring.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/engine/GameFixture.h"
 
 namespace deedhold::testing {
@@ -129,6 +131,63 @@ TEST_F(Buildings, SaleTheCashCannotHoldIsRefused) {
   EXPECT_EQ(Houses(1, 1), 1);
   EXPECT_EQ(game.Players(1).Cash, 2147483647 - 24);
   EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+// A query says yes exactly when its operation then succeeds, for every building action and
+// for mortgaging and redeeming, from an empty purse to the 32-bit limit of the cash; a refused
+// operation changes nothing, a successful one moves the money.
+TEST_F(Buildings, QueriesAgreeWithTheirOperations) {
+  const Long kLimit = 2147483647;
+  // Each side of where the mortgage values ($200, $175) and the sale value ($100) just fit.
+  const Long cashes[] = {0,           49,          50,          1500,       kLimit - 200, kLimit - 199,
+                         kLimit - 175, kLimit - 174, kLimit - 100, kLimit - 99, kLimit - 1,   kLimit};
+  const std::vector<Integer> levels[] = {{0, 0}, {1, 1}, {4, 4}, {5, 4}, {5, 5}};
+  const auto changes = [](Action action) {
+    return [action](modDeedhold& g, Integer entry) { return g.ChangeBuildings(action, 1, entry); };
+  };
+  const auto may = [](Action action) {
+    return [action](const modDeedhold& g, Integer entry) { return g.CanChangeBuildings(action, 1, entry); };
+  };
+  const struct {
+    const char* what;
+    std::function<bool(const modDeedhold&, Integer)> query;
+    std::function<bool(modDeedhold&, Integer)> operation;
+  } pairs[] = {
+      {"buy a house", may(Action::BuyHouse), changes(Action::BuyHouse)},
+      {"buy a hotel", may(Action::BuyHotel), changes(Action::BuyHotel)},
+      {"sell a house", may(Action::SellHouse), changes(Action::SellHouse)},
+      {"sell a hotel", may(Action::SellHotel), changes(Action::SellHotel)},
+      {"mortgage", [](const modDeedhold& g, Integer e) { return g.CanMortgage(1, e); },
+       [](modDeedhold& g, Integer e) { return g.Mortgage(1, e); }},
+      {"redeem", [](const modDeedhold& g, Integer e) { return g.CanRedeem(1, e); },
+       [](modDeedhold& g, Integer e) { return g.Redeem(1, e); }},
+  };
+  for (const auto& pair : pairs) {
+    for (const auto& houses : levels) {
+      for (const Long cash : cashes) {
+        // CrownMere and Quorrel Place with `houses`, and Tarrow Railroad mortgaged for $100.
+        Start(3);
+        OwnBuilt(1, {28, 27}, houses);
+        Own(1, 3);
+        game.Players(1).Owned(3).Mortgaged = true;
+        SetCash(1, cash);
+        for (Integer entry = 1; entry <= 3; ++entry) {
+          const std::string where = std::string(pair.what) + " on entry " + std::to_string(entry) + " with " +
+                                    std::to_string(houses[0]) + " buildings and $" + std::to_string(cash);
+          const PlayerRec before = game.Players(1);
+          const bool allowed = pair.query(game, entry);
+          EXPECT_EQ(pair.operation(game, entry), allowed) << where;
+          // Each of them moves money when it succeeds.
+          EXPECT_EQ(game.Players(1).Cash != before.Cash, allowed) << where;
+          if (!allowed) {
+            EXPECT_EQ(game.Players(1).Owned(entry).Houses, before.Owned(entry).Houses) << where;
+            EXPECT_EQ(game.Players(1).Owned(entry).Mortgaged, before.Owned(entry).Mortgaged) << where;
+          }
+          EXPECT_EQ(MoneyInPlay(), 4500) << where;
+        }
+      }
+    }
+  }
 }
 
 // Only the player the panel acts for builds, on a street of a complete colour group, never

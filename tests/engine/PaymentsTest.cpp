@@ -1,4 +1,6 @@
 // Rent, taxes, the pot, offers, auctions, debts and bankruptcy.
+#include <functional>
+
 #include "engine/Texts.h"
 #include "tests/engine/GameFixture.h"
 
@@ -255,6 +257,36 @@ TEST_F(Payments, BuyAfterSpendingGoesThroughTheRaiseMoneyWindow) {
   EXPECT_EQ(game.Props(28).Owner, 1);
 }
 
+// Cash exactly the price is enough: "Buy" pays at once, whether the buyer came to the offer
+// with it or spent down to it while the offer waited.
+TEST_F(Payments, BuyWithExactlyThePricePaysAtOnce) {
+  const struct {
+    const char* what;
+    std::function<void()> downToThePrice;  // CrownMere's $400
+  } cases[] = {
+      {"arranged while the offer waited", [this] { SetCash(1, 400); }},
+      {"a redemption while the offer waited", [this] { EXPECT_TRUE(game.Redeem(1, 1)); }},
+  };
+  for (const auto& c : cases) {
+    table = FakeTable();
+    Start(3);
+    Own(1, 1);  // Dovrel Avenue, mortgaged: redeemed for $33
+    ASSERT_TRUE(game.Mortgage(1, 1));
+    SetCash(1, 433);
+    LandOn(39);
+    ASSERT_EQ(table.OffersShown, 1) << c.what;
+    c.downToThePrice();
+    ASSERT_EQ(game.Players(1).Cash, 400) << c.what;
+    game.BuyOffer();
+    EXPECT_FALSE(game.Debt) << c.what;
+    EXPECT_EQ(table.FindMoneyShown, 0) << c.what;
+    EXPECT_EQ(game.Props(28).Owner, 1) << c.what;
+    EXPECT_EQ(game.Players(1).Cash, 0) << c.what;
+    EXPECT_EQ(game.CurPlayer, 2) << c.what;
+    EXPECT_EQ(MoneyInPlay(), 4500) << c.what;
+  }
+}
+
 TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
   game.OptAuction = true;
   LandOn(1);
@@ -404,6 +436,23 @@ TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   EXPECT_EQ(game.FreeParkingCash, 50);  // the owed fee went to the bank
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, 13);
+  EXPECT_EQ(MoneyInPlay(), 4500);
+}
+
+// Exactly $50 pays the jail fee: it goes to the pot at once and the player rolls, with no
+// raise-money window between.
+TEST_F(Payments, JailFeeWithExactlyFiftyGoesToThePotAtOnce) {
+  game.Players(2).Pos = kJailCell;
+  SetCash(2, 50);
+  game.EndTurn(false);
+  ASSERT_TRUE(game.AnswerJail(JailChoice::PayFee));
+  EXPECT_FALSE(game.Debt);
+  EXPECT_EQ(table.FindMoneyShown, 0);
+  EXPECT_EQ(game.Players(2).Cash, 0);
+  EXPECT_EQ(game.FreeParkingCash, 50);
+  EXPECT_EQ(game.Players(2).Pos, kJailCorner);
+  EXPECT_EQ(game.CurPlayer, 2);
+  EXPECT_EQ(game.Waiting.Kind, Decision::Roll);
   EXPECT_EQ(MoneyInPlay(), 4500);
 }
 

@@ -21,6 +21,28 @@ TEST_F(Turn, DoublesFromSpace36PassGoAndRollAgain) {
   EXPECT_EQ(std::vector<FakeTable::Pair>(table.TokenMoves.end() - 6, table.TokenMoves.end()), expected);
 }
 
+// A throw that is not a double passes the turn after one or two doubles, and the next
+// player starts with no doubles counted.
+TEST_F(Turn, PlainThrowAfterDoublesPassesTheTurn) {
+  for (int doubles = 1; doubles <= 2; ++doubles) {
+    table = FakeTable();
+    Start();
+    Own(1, 3);  // Tarrow Railroad on space 5: the plain throw lands on the player's own railroad
+    // Double ones bring the player to the chest on space 2 last.
+    game.Players(1).Pos = static_cast<Integer>((2 - 2 * doubles + kNumSpaces) % kNumSpaces);
+    for (int d = 0; d < doubles; ++d) Roll(1, 1);
+    ASSERT_EQ(game.CurPlayer, 1) << doubles;
+    ASSERT_EQ(game.DoublesCount, doubles);
+    Roll(1, 2);
+    EXPECT_EQ(game.Players(1).Pos, 5) << doubles;
+    EXPECT_EQ(game.CurPlayer, 2) << doubles;
+    EXPECT_FALSE(game.RolledDoubles) << doubles;
+    EXPECT_EQ(game.DoublesCount, 0) << doubles;
+    EXPECT_FALSE(table.StarsShown) << doubles;
+    EXPECT_EQ(game.Waiting.Kind, Decision::Roll) << doubles;
+  }
+}
+
 TEST_F(Turn, ThirdDoubleSendsToJailAndPassesTheTurn) {
   Start();
   Roll(1, 1);  // space 2, chest

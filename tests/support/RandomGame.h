@@ -8,6 +8,7 @@
 
 #include "engine/Game.h"
 #include "tests/support/Arrange.h"
+#include "tests/support/Building.h"
 #include "tests/support/FakeTable.h"
 
 namespace deedhold::testing {
@@ -121,7 +122,7 @@ class RandomGame {
         if (Chance(5)) ShuffleMortgages(current);
         if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(current);
         if (traders_ == Traders::ToCompleteGroups) TradeToCompleteGroups(current);
-        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(current);
+        if (builders_ == Builders::WheneverAffordable) buildingChanges_ += BuildWhileAffordable(game_, current, 200);
         game_.ClickDice();
         ++rolls_;
         ++expectedTurnStarts_;
@@ -274,24 +275,6 @@ class RandomGame {
     for (int click = 0; click < 4; ++click) {
       const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
       if (game_.ChangeBuildings(static_cast<BuildingAction>(choices_() % 4), player, entry)) ++buildingChanges_;
-    }
-  }
-
-  // Round after round, one building on every street that may take one, so the groups rise
-  // evenly until the reserve would be touched.
-  void BuildWhileAffordable(PlayerIndex player) {
-    constexpr Long kReserve = 200;
-    const PlayerRec& p = game_.Players(player);
-    for (bool built = true; built;) {
-      built = false;
-      for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
-        if (p.Cash - game_.Props(p.Owned(entry).PropNum).HouseCost < kReserve) continue;
-        if (game_.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
-            game_.ChangeBuildings(BuildingAction::BuyHotel, player, entry)) {
-          built = true;
-          ++buildingChanges_;
-        }
-      }
     }
   }
 

@@ -725,6 +725,55 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.game.FindMoneyFigures().CanPay);
   }
 
+  // While Bob owes in Ann's turn the panel is Bob's: its clicks sell Bob's houses and redeem
+  // Bob's mortgages, and the deeds' railroad and utility marks count Bob's, never Ann's.
+  void debtorWhoIsNotCurrent_actsOnTheDebtorsHoldings() {
+    PanelFixture f;
+    QVERIFY(f.StartGame());
+    f.OwnAll(1, {1, 2, 11, 18, 26});      // Ann: the umber streets and three railroads
+    f.OwnAll(2, {27, 28, 5, 3, 8, 21});  // Bob: the navy streets, Ebrin, a railroad, both utilities
+    for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = entry.PropNum <= 2 ? 1 : 0;
+    for (OwnedRec& entry : f.game.Players(2).Owned) entry.Houses = entry.PropNum >= 27 ? 1 : 0;
+    QVERIFY(f.game.Mortgage(2, 3));  // Ebrin Avenue
+    QVERIFY(f.Show());
+    deedhold::testing::ArrangeDebt(f.game, 2, 5000, 1);
+    QCOMPARE(f.game.CurPlayer, Integer{1});
+    const auto& ann = f.game.Players(1);
+    const auto& bob = f.game.Players(2);
+    const deedhold::Long annCash = ann.Cash;
+
+    // The deeds' marks: Bob's one railroad and two utilities.
+    f.ShowTab(kInventory);
+    const auto marked = [&f](int row) {
+      f.ClickRow("lstProps", row);
+      for (const QString& line : f.Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('*'))) return line;
+      }
+      return QString();
+    };
+    QCOMPARE(marked(3), QStringLiteral("*Rent: $25"));
+    QCOMPARE(marked(4), QStringLiteral("*If two \"Utilities\" are owned rent is 10 times amount shown on dice."));
+
+    // "Unmortgage" redeems Bob's Ebrin Avenue with Bob's cash.
+    deedhold::Long bobCash = bob.Cash;
+    f.ClickRow("lstProps", 2);
+    f.Click("cmdUnMortgage");
+    QVERIFY(!bob.Owned(3).Mortgaged);
+    QCOMPARE(bob.Cash, bobCash - 55);
+
+    // The building buttons sell Bob's houses.
+    f.ShowTab(kImprovements);
+    QCOMPARE(f.Rows("lstImpProps"), (QStringList{"Quorrel Place - *", "CrownMere - *"}));
+    bobCash = bob.Cash;
+    f.ClickRow("lstImpProps", 1);
+    f.Click("cmdSellHouse");
+    QCOMPARE(bob.Owned(2).Houses, Integer{0});
+    QCOMPARE(bob.Cash, bobCash + 100);
+    QCOMPARE(ann.Owned(1).Houses, Integer{1});
+    QCOMPARE(ann.Owned(2).Houses, Integer{1});
+    QCOMPARE(ann.Cash, annCash);
+  }
+
   // A card picture that cannot be read shows the placeholder and is named on the message
   // line once, however often its deed is shown.
   void missingCardPicture_isReportedOnce() {

@@ -162,6 +162,7 @@ class frmDeedholdTest : public QObject {
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
+  void marqueeTimerSleepsWhileTheLineIsBlank_data();
   void marqueeTimerSleepsWhileTheLineIsBlank();
   void optionCaptionsShowWhole_data();
   void optionCaptionsShowWhole();
@@ -269,18 +270,28 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
   QVERIFY(window.Game().MarqueeText.empty());
 }
 
+void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank_data() {
+  QTest::addColumn<QString>("message");
+  QTest::newRow("plain") << QStringLiteral("Hi");
+  // A name may begin with a blank: the line stays blank for a tick, yet the rest follows.
+  QTest::newRow("begins with a blank") << QStringLiteral(" Hi");
+}
+
 // An idle game must not wake ten times a second, yet a message must start moving at once
 // and scroll right off the line before the timer sleeps again.
 void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
+  QFETCH(QString, message);
   frmDeedhold window;
   const auto* timer = Child<QTimer>(window, QStringLiteral("Timer1"));
   QVERIFY(!timer->isActive());
-  window.Game().AddMarquee("Hi");
+  window.Game().AddMarquee(message.toStdString());
   QVERIFY(timer->isActive());
-  // Two ticks bring "Hi" in; the "i" leaves the left end on the 81st tick after that.
-  for (int tick = 1; tick < 2 + 81; ++tick) {
+  // As many ticks as the message has letters bring it in; its last letter leaves the left
+  // end on the 81st tick after that.
+  for (int tick = 1; tick < message.size() + 81; ++tick) {
     window.StepMarquee();
     QVERIFY2(timer->isActive(), qPrintable(QStringLiteral("stopped after tick %1").arg(tick)));
+    if (tick == message.size()) QVERIFY2(MarqueeLine(window).endsWith(message), qPrintable(MarqueeLine(window)));
   }
   window.StepMarquee();
   QCOMPARE(MarqueeLine(window), Blanks(81));

@@ -124,6 +124,8 @@ class frmNewGameTest : public QObject {
   void namesStopAtFifteenCharactersWithTheCaretAtTheEnd_data();
   void namesStopAtFifteenCharactersWithTheCaretAtTheEnd();
   void settingsSurviveChangesOfThePlayerCount();
+  void eachPlayersChoicesShowWhenCurrentAgain();
+  void playerCountStaysAtLeastTwo();
   void eachPlayerKeepsAnOwnCustomPicture();
   void typedPathReachesItsPlayerHoweverTheGameBegins_data();
   void typedPathReachesItsPlayerHoweverTheGameBegins();
@@ -360,6 +362,46 @@ void frmNewGameTest::settingsSurviveChangesOfThePlayerCount() {
   setup.Players()->setValue(3);
   QCOMPARE(setup.Current()->value(), 3);
   QCOMPARE(frame->title(), QStringLiteral("#3 (Name 3 && co)"));
+}
+
+// Coming back to a player shows that player's own choices, not the last player's: the token
+// and the place checked, and the own-picture box and its "..." usable only with an own picture.
+void frmNewGameTest::eachPlayersChoicesShowWhenCurrentAgain() {
+  Setup setup;
+  setup.FixedOrder();
+  const struct {
+    int player, icon, place;
+  } choices[] = {{1, 9, 3}, {2, 5, 4}, {3, 9, 2}, {4, 2, 1}};
+  for (const auto& choice : choices) {
+    setup.Current()->setValue(choice.player);
+    setup.Icon(choice.icon)->click();
+    setup.Place(choice.place)->click();
+  }
+  auto* browse = Child<QPushButton>(setup.dialog, QStringLiteral("cmdBrowseIcons"));
+  // Forwards, then backwards, so that each player follows a different one.
+  for (int visit : {1, 2, 3, 4, 3, 2, 1, 4}) {
+    const auto& choice = choices[visit - 1];
+    setup.Current()->setValue(choice.player);
+    QVERIFY2(setup.Icon(choice.icon)->isChecked(), qPrintable(QString::number(visit)));
+    QVERIFY2(setup.Place(choice.place)->isChecked(), qPrintable(QString::number(visit)));
+    QCOMPARE(setup.CustomPath()->isEnabled(), choice.icon == 9);
+    QCOMPARE(browse->isEnabled(), choice.icon == 9);
+  }
+}
+
+// A game needs two players: neither the bar's arrow nor a set value goes below two.
+void frmNewGameTest::playerCountStaysAtLeastTwo() {
+  Setup setup;
+  setup.dialog.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&setup.dialog));
+  setup.Players()->setValue(2);
+  ClickArrow(setup.Players(), false);
+  QCOMPARE(setup.Players()->value(), 2);
+  setup.Players()->setValue(1);
+  QCOMPARE(setup.Players()->value(), 2);
+  QCOMPARE(Child<QLineEdit>(setup.dialog, QStringLiteral("txtPlayers"))->text(), QStringLiteral("2"));
+  setup.Begin();
+  QCOMPARE(setup.game.NumPlayers, Integer{2});
 }
 
 // Two players with pictures of their own each keep theirs; an unreadable file is kept as

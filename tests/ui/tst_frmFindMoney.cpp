@@ -160,6 +160,30 @@ class TestFindMoney : public QObject {
     QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
   }
 
+  // "Pay" clicked after the cash fell short again, before the next refresh, is refused: the
+  // window stays open with the figures as they are now, and the turn waits.
+  void payAfterTheCashFellKeepsTheWindowOpen() {
+    DialogsGame game;
+    game.Own(1, game.PropNumber("CrownMere"));
+    game.Own(1, game.PropNumber("Dovrel Avenue"));
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    QVERIFY(game.Game.Mortgage(1, 1));
+    QVERIFY(game.Game.Mortgage(1, 2));
+    FireTimer(*window, "tmrCheckPay");
+    QVERIFY(Button(*window, "cmdPay")->isEnabled());
+    QVERIFY(game.Game.Redeem(1, 1));  // $220 of the $240: $20 left, short of the $75
+
+    QTest::mouseClick(Button(*window, "cmdPay"), Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    QVERIFY(game.Game.Debt);
+    QCOMPARE(game.Game.Players(1).Cash, 20);
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$20"));
+    QVERIFY(!Button(*window, "cmdPay")->isEnabled());
+    QCOMPARE(game.Game.CurPlayer, Integer{1});
+    Button(*window, "cmdLose")->click();
+  }
+
   // Between its two buttons there is no way out: the title bar's close, Esc and Enter do nothing.
   void onlyTheButtonsClose() {
     DialogsGame game;

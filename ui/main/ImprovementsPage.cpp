@@ -100,7 +100,7 @@ void ImprovementsPage::Act(BuildingAction action) {
   const Integer entry = SelectedEntry();
   if (entry == 0) return;
   const int row = lstImpProps_->currentRow();
-  game_.ChangeBuildings(action, game_.PanelPlayer(), entry);
+  if (game_.ChangeBuildings(action, game_.PanelPlayer(), entry)) emit BuildingsChanged();
   // The row texts change with the buildings; the same street stays selected.
   Refresh(row);
 }

@@ -17,6 +17,7 @@ namespace deedhold::ui {
 // acts for, the buttons that build and sell houses and the hotel on the selected one, and
 // its rent at every building level.
 class ImprovementsPage : public QObject {
+  Q_OBJECT
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
@@ -25,6 +26,10 @@ class ImprovementsPage : public QObject {
   // Rebuilds the list for the player the panel acts for and previews row `row` (the first,
   // or the last when fewer).
   void Refresh(int row = 0);
+
+ signals:
+  // A click built or sold: the board shows the street's buildings anew.
+  void BuildingsChanged();
 
  private:
   void Preview();

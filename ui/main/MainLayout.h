@@ -16,6 +16,14 @@ struct TwipsPoint {
 inline constexpr int kClientWidth = 15270;
 inline constexpr int kClientHeight = 10290;
 
+// The board picture and its ring of spaces: square corners, nine spaces of one step along
+// each side between them, and on each street a colour band along its inner edge.
+inline constexpr TwipsPoint kBoardAt{225, 45};
+inline constexpr int kBoardSize = 9765;
+inline constexpr int kBoardCorner = 1305;
+inline constexpr int kBoardStep = 795;
+inline constexpr int kBandDepth = 165;
+
 inline constexpr int kMarkerWidth = 585;
 inline constexpr int kMarkerHeight = 675;
 

@@ -25,6 +25,7 @@ PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
       improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))),
       trade_(new TradePage(game, tabs, tabs->widget(kTradeTab))) {
   connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
+  connect(improvements_, &ImprovementsPage::BuildingsChanged, this, &PlayerPanel::BuildingsChanged);
 
   // The main window has no default button of its own, so Enter anywhere in it (and in no
   // other window) presses the inventory's.

@@ -27,6 +27,10 @@ class PlayerPanel : public QObject {
   // Refreshes the page that is showing for the panel's player; does nothing before a game exists.
   void UpdateTabs();
 
+ signals:
+  // The panel's player built or sold on the Improvements page.
+  void BuildingsChanged();
+
  private:
   modDeedhold& game_;
   QTabWidget* tabs_;

@@ -24,6 +24,7 @@
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
+#include "ui/main/BoardBuildings.h"
 #include "ui/main/ClickablePicture.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/PlayerPanel.h"
@@ -128,6 +129,7 @@ frmDeedhold::frmDeedhold(RandomSource* random)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
+  connect(panel_, &PlayerPanel::BuildingsChanged, this, [this] { buildings_->Refresh(); });
   dialogs_ = new TurnDialogs(game_, this);
   news_ = Announcer::Of(this);
   autoSave_ = std::make_unique<saves::AutoSave>(keeper_, game_,
@@ -173,9 +175,11 @@ void frmDeedhold::ShowOptions() {
 }
 
 void frmDeedhold::BuildBoard(QWidget* client) {
-  PlacePicture(client, QStringLiteral("imgBoard"), TwipsRect(225, 45, 9765, 9765),
+  PlacePicture(client, QStringLiteral("imgBoard"),
+               TwipsRect(layout::kBoardAt.left, layout::kBoardAt.top, layout::kBoardSize, layout::kBoardSize),
                BuiltInPicture(QStringLiteral("board.png")))
       ->setAccessibleName(QString::fromLatin1(texts::kBoardName));
+  buildings_ = new BoardBuildings(game_, client);
   for (std::size_t space = 0; space < shpPos_.size(); ++space) {
     const layout::TwipsPoint at = layout::kSpaceMarkers[space];
     shpPos_[space] = Place<QWidget>(client, Indexed("shpPos", static_cast<int>(space)),
@@ -314,7 +318,10 @@ void frmDeedhold::BuildMenu() {
   connect(exit, &QAction::triggered, this, &QWidget::close);
 }
 
-void frmDeedhold::UpdateTabs() { panel_->UpdateTabs(); }
+void frmDeedhold::UpdateTabs() {
+  buildings_->Refresh();
+  panel_->UpdateTabs();
+}
 
 void frmDeedhold::StepMarquee() {
   const std::size_t queued = game_.MarqueeText.size();

@@ -22,6 +22,7 @@ class AutoSave;
 namespace deedhold::ui {
 
 class Announcer;
+class BoardBuildings;
 class ClickablePicture;
 class PlayerPanel;
 class TurnDialogs;
@@ -45,7 +46,8 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void NewGameFromMenu();
 
   modDeedhold& Game() { return game_; }
-  // Refreshes the player panel for the player it acts for (the payer while a debt waits).
+  // Refreshes the player panel for the player it acts for (the payer while a debt waits),
+  // and the buildings on the board.
   void UpdateTabs();
   // One tick of the message line: it moves left by one character. Once the line is blank
   // and nothing waits, the timer sleeps until the next message.
@@ -114,6 +116,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QLabel* lblPosition_ = nullptr;
   QTabWidget* tabTurnOptions_ = nullptr;
   QTimer* Timer1_ = nullptr;
+  BoardBuildings* buildings_ = nullptr;
   PlayerPanel* panel_ = nullptr;
   TurnDialogs* dialogs_ = nullptr;
   Announcer* news_ = nullptr;

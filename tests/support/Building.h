@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Game.h"
+#include "tests/support/Arrange.h"
+
+namespace deedhold::testing {
+
+// Round after round, one building on every street of `player` that may take one, so the
+// groups rise evenly until `reserve` would be touched. Returns how many were bought.
+inline int BuildWhileAffordable(modDeedhold& game, PlayerIndex player, Long reserve) {
+  const PlayerRec& p = game.Players(player);
+  int bought = 0;
+  for (bool built = true; built;) {
+    built = false;
+    for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
+      if (p.Cash - game.Props(p.Owned(entry).PropNum).HouseCost < reserve) continue;
+      if (game.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
+          game.ChangeBuildings(BuildingAction::BuyHotel, player, entry)) {
+        built = true;
+        ++bought;
+      }
+    }
+  }
+  return bought;
+}
+
+// Deals every colour group whole to players 1..`players` in turn, as if each had bought
+// them, without moving money.
+inline void DealColourGroups(modDeedhold& game, Integer players) {
+  for (Long group = 1; group <= 8; ++group) {
+    for (PropIndex prop : GroupMembers(game.Props, group)) {
+      ArrangeOwner(game, static_cast<Integer>(1 + (group - 1) % players), prop);
+    }
+  }
+}
+
+}  // namespace deedhold::testing
