@@ -29,6 +29,15 @@ std::unique_ptr<Window> RunModal(Window* window) {
   return std::unique_ptr<Window>(guarded.data());
 }
 
+// Runs a turn window modally over the board. Placed before it shows, the window asks the
+// window manager for that place at once, so the position it reports (to a screen
+// magnifier, say) is never a guess.
+template <class Window>
+std::unique_ptr<Window> RunOverBoard(Window* window) {
+  PlaceOverBoard(window);
+  return RunModal(window);
+}
+
 }  // namespace
 
 TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
@@ -76,15 +85,15 @@ void TurnDialogs::ShowOffer() {
   offer->Open();
 }
 
-void TurnDialogs::RunAuction() { RunModal(new frmAuction(game_, mainWindow_)); }
+void TurnDialogs::RunAuction() { RunOverBoard(new frmAuction(game_, mainWindow_)); }
 
 void TurnDialogs::AskIncomeTax() {
-  const auto window = RunModal(new frmIncomeTax(mainWindow_));
+  const auto window = RunOverBoard(new frmIncomeTax(mainWindow_));
   if (window) game_.PayIncomeTax(window->Choice());
 }
 
 void TurnDialogs::AskJailChoice() {
-  const auto window = RunModal(new frmPayJail(mainWindow_));
+  const auto window = RunOverBoard(new frmPayJail(mainWindow_));
   if (window) game_.AnswerJail(window->Choice());
 }
 
