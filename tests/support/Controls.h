@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QObject>
 #include <QString>
 #include <QTest>
@@ -17,8 +18,13 @@ T* Child(const QObject& parent, const QString& name) {
   return child;
 }
 
-// Sends a key to the control that has the focus in `window`, as a keyboard would.
+// Sends a key to the control that has the focus in `window`, as a keyboard would: once the
+// window is the application's active window. A window manager activates a window a moment
+// after it shows; until then keys belong to the window active before, and its shortcuts
+// (the main window's Enter) take them.
 inline void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QVERIFY2(QTest::qWaitFor([&window] { return QApplication::activeWindow() == window.window(); }),
+           qPrintable(window.objectName() + QStringLiteral(" never became the active window")));
   QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
   QTest::keyClick(target, key, modifiers);
 }
