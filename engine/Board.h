@@ -54,6 +54,7 @@ struct PlayerRec {
   Integer TokenDX = 0;
   Integer TokenDY = 0;
   Integer JailTurns = -1;
+  bool Computer = false;  // the seat is played by the computer's strategy
 };
 
 inline constexpr Long kCustomIcon = 99;

@@ -55,6 +55,7 @@ struct PlayerSetup {
   std::string Name;
   Long IconNum = 1;  // 1..8 or kCustomIcon
   std::string IconFile;
+  bool Computer = false;
 };
 
 // The whole game: its state as the windows read it, and every rule.
