@@ -35,11 +35,6 @@ bool BlocksOpponent(const modDeedhold& game, Integer player, Integer prop) {
   return false;
 }
 
-// Cash the player keeps when spending on `prop`.
-Long KeepWhenBuying(const modDeedhold& game, Integer player, Integer prop) {
-  return CompletesGroup(game, player, prop) ? kBaseReserve : Reserve(game, player);
-}
-
 const PropertyRec& PropOf(const modDeedhold& game, Integer player, Integer entry) {
   return game.Props(game.Players(player).Owned(entry).PropNum);
 }
@@ -60,9 +55,11 @@ Long Reserve(const modDeedhold& game, Integer player) {
   return kBaseReserve + highest;
 }
 
-bool Buys(const modDeedhold& game, Integer player, Integer prop) {
-  return game.Players(player).Cash - game.Props(prop).Price >= KeepWhenBuying(game, player, prop);
+Long SpareCash(const modDeedhold& game, Integer player, Integer prop) {
+  return game.Players(player).Cash - (CompletesGroup(game, player, prop) ? kBaseReserve : Reserve(game, player));
 }
+
+bool Buys(const modDeedhold& game, Integer player, Integer prop) { return SpareCash(game, player, prop) >= game.Props(prop).Price; }
 
 Long Worth(const modDeedhold& game, Integer player, Integer prop) {
   const PropertyRec& property = game.Props(prop);
@@ -81,8 +78,7 @@ Long Worth(const modDeedhold& game, Integer player, Integer prop) {
 }
 
 Long BidCeiling(const modDeedhold& game, Integer player, Integer prop) {
-  const Long spare = game.Players(player).Cash - KeepWhenBuying(game, player, prop);
-  return std::min(Worth(game, player, prop), spare);
+  return std::min(Worth(game, player, prop), SpareCash(game, player, prop));
 }
 
 IncomeTaxChoice TaxChoice(const modDeedhold& game, Integer player) {

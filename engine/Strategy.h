@@ -25,8 +25,10 @@ bool Buys(const modDeedhold& game, Integer player, Integer prop);
 // What `prop` is worth to `player`: its price, raised when it completes or adds to one of
 // the player's groups, or keeps an opponent from completing one.
 Long Worth(const modDeedhold& game, Integer player, Integer prop);
-// The highest bid `player` makes for `prop`: its worth, but no more than the cash above
-// the reserve (above kBaseReserve when it completes a group). Below 0: no bid at all.
+// The cash `player` may spend on `prop`: all above the reserve, or above kBaseReserve when
+// the property completes one of the player's groups. Below 0 when there is none.
+Long SpareCash(const modDeedhold& game, Integer player, Integer prop);
+// The highest bid `player` makes for `prop`: its worth, within the spare cash.
 Long BidCeiling(const modDeedhold& game, Integer player, Integer prop);
 
 // The cheaper of the two taxes; the flat one when they are equal.
