@@ -35,8 +35,6 @@ void HeadlessTurns(benchmark::State& state) {
   state.SetLabel(signature);
   FakeTable table;
   FastRandom random;
-  bool offerOpen = false;
-  table.OnOffer = [&] { offerOpen = true; };
   std::int64_t turns = 0;
   auto game = std::make_unique<deedhold::modDeedhold>(table, random);
   const auto newGame = [&] {
@@ -47,16 +45,17 @@ void HeadlessTurns(benchmark::State& state) {
   };
   newGame();
   for (auto _ : state) {
-    if (game->Debt) {
-      game->DeclareBankruptcy();
-    } else if (offerOpen) {
-      offerOpen = false;
-      game->BuyOffer();
-    } else if (game->TurnState == 1 && game->Winner == 0) {
-      game->ClickDice();
-      ++turns;
-    } else {
-      newGame();
+    switch (game->Waiting.Kind) {
+      case deedhold::Decision::RaiseMoney: game->DeclareBankruptcy(); break;
+      case deedhold::Decision::Offer: game->BuyOffer(); break;
+      case deedhold::Decision::Notice: game->CloseNotice(); break;
+      case deedhold::Decision::IncomeTax: game->PayIncomeTax(deedhold::IncomeTaxChoice::Flat); break;
+      case deedhold::Decision::JailChoice: game->AnswerJail(deedhold::JailChoice::TryDoubles); break;
+      case deedhold::Decision::Roll:
+        game->ClickDice();
+        ++turns;
+        break;
+      default: newGame();
     }
     table.Notices.clear();
     table.TokenMoves.clear();

@@ -2,8 +2,8 @@
 
 namespace deedhold {
 
-Auction::Auction(Integer prop, const OneBased<Integer>& turnOrder) : Prop(prop) {
-  for (Integer player : turnOrder) {
+Auction::Auction(PropIndex prop, const OneBased<PlayerIndex, SlotIndex>& turnOrder) : Prop(prop) {
+  for (PlayerIndex player : turnOrder) {
     if (player >= 1 && player <= kMaxPlayers) InAuction[static_cast<std::size_t>(player)] = true;
   }
 }
@@ -14,7 +14,7 @@ void Auction::PressPause() {
   AuctionCount = kCountdown;
 }
 
-BidOutcome Auction::Bid(Integer player) {
+BidOutcome Auction::Bid(PlayerIndex player) {
   if (!CanBid(player)) return BidOutcome::NotOpen;
   const auto following = CheckedAdd<Integer>(NextBid, kStep);
   if (!following) return BidOutcome::TooHigh;
@@ -33,16 +33,16 @@ bool Auction::Tick() {
   return true;
 }
 
-bool Auction::TakesPart(Integer player) const {
+bool Auction::TakesPart(PlayerIndex player) const {
   return player >= 1 && player <= kMaxPlayers && InAuction[static_cast<std::size_t>(player)];
 }
 
-int Auction::BarHeightOf(Integer player) const {
+int Auction::BarHeightOf(PlayerIndex player) const {
   const Integer bid = TakesPart(player) ? LastBid[static_cast<std::size_t>(player)] : Integer{0};
   return bid == 0 ? 0 : BarHeight(bid);
 }
 
-int Auction::BarTopOf(Integer player) const {
+int Auction::BarTopOf(PlayerIndex player) const {
   return BarTop(TakesPart(player) ? LastBid[static_cast<std::size_t>(player)] : Integer{0});
 }
 

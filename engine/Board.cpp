@@ -46,8 +46,8 @@ constexpr std::array<PropertyRow, kNumProps> kPropertyTable{{
 
 }  // namespace
 
-SpaceKind KindOfSpace(Integer space) {
-  switch (space) {
+SpaceKind KindOfSpace(SpaceIndex space) {
+  switch (static_cast<Integer>(space)) {
     case 0: return SpaceKind::Go;
     case 2: case 17: case 33: return SpaceKind::Chest;
     case 7: case 22: case 36: return SpaceKind::Chance;
@@ -61,25 +61,25 @@ SpaceKind KindOfSpace(Integer space) {
   }
 }
 
-OneBased<PropertyRec> MakePropertyTable() {
-  OneBased<PropertyRec> props;
+PropertyTable MakePropertyTable() {
+  PropertyTable props;
   for (const PropertyRow& row : kPropertyTable) {
     props.push_back(PropertyRec{row.name, row.price, row.rent, row.houseCost, row.group, 0, row.space});
   }
   return props;
 }
 
-Integer FindPropertyAt(const OneBased<PropertyRec>& props, Integer space) {
-  for (std::size_t i = 1; i <= props.size(); ++i) {
-    if (props(static_cast<long>(i)).Pos == space) return static_cast<Integer>(i);
+PropIndex FindPropertyAt(const PropertyTable& props, SpaceIndex space) {
+  for (PropIndex i = 1; i <= static_cast<Integer>(props.size()); ++i) {
+    if (props(i).Pos == space) return i;
   }
   return 0;
 }
 
-std::vector<Integer> GroupMembers(const OneBased<PropertyRec>& props, Long group) {
-  std::vector<Integer> members;
-  for (std::size_t i = 1; i <= props.size(); ++i) {
-    if (props(static_cast<long>(i)).Group == group) members.push_back(static_cast<Integer>(i));
+std::vector<PropIndex> GroupMembers(const PropertyTable& props, Long group) {
+  std::vector<PropIndex> members;
+  for (PropIndex i = 1; i <= static_cast<Integer>(props.size()); ++i) {
+    if (props(i).Group == group) members.push_back(i);
   }
   return members;
 }

@@ -9,8 +9,8 @@ namespace deedhold {
 
 inline constexpr int kNumProps = 28;
 inline constexpr int kNumSpaces = 40;   // spaces 0..39 of the ring
-inline constexpr Integer kJailCell = 40;  // the cell off the ring where jailed players sit
-inline constexpr Integer kJailCorner = 10;
+inline constexpr SpaceIndex kJailCell = 40;  // the cell off the ring where jailed players sit
+inline constexpr SpaceIndex kJailCorner = 10;
 inline constexpr int kMaxPlayers = 8;
 inline constexpr Long kStartingCash = 1500;
 inline constexpr Long kGoSalary = 200;
@@ -32,45 +32,51 @@ struct PropertyRec {
   std::array<Integer, 6> Rent{};  // streets: by houses; railroads/utilities: by how many the owner holds
   Integer HouseCost = 0;
   Long Group = 0;     // 1..8 colour groups, 9 utilities, 10 railroads
-  Integer Owner = 0;  // 0: the bank
-  Integer Pos = 0;    // board space
+  PlayerIndex Owner = 0;  // 0: the bank
+  SpaceIndex Pos = 0;
+  bool operator==(const PropertyRec&) const = default;
 };
 
 struct OwnedRec {
   std::string Name;
   Integer Houses = 0;  // 0..kMaxHouses, or kHotel
-  Integer PropNum = 0;
+  PropIndex PropNum = 0;
   bool Mortgaged = false;
+  bool operator==(const OwnedRec&) const = default;
 };
 
 struct PlayerRec {
   std::string Name;
   Long IconNum = 1;  // 1..8 built-in picture, kCustomIcon for IconFile
   std::string IconFile;
-  OneBased<OwnedRec> Owned;
+  OneBased<OwnedRec, EntryIndex> Owned;
   Integer NumOwned = 0;
   Long Cash = 0;
-  Integer Pos = 0;  // 0..39, or kJailCell
+  SpaceIndex Pos = 0;  // 0..39, or kJailCell
   Integer TokenDX = 0;
   Integer TokenDY = 0;
   Integer JailTurns = -1;
   bool Computer = false;  // the seat is played by the computer's strategy
+  // Out of the game for good: the player went bankrupt and holds no turn slot.
+  bool Bankrupt = false;
+  bool operator==(const PlayerRec&) const = default;
 };
 
 inline constexpr Long kCustomIcon = 99;
 
 enum class SpaceKind { Property, Go, Chest, Chance, IncomeTax, JailCorner, FreeParking, GoToJail, LuxuryTax, JailCell };
 
-SpaceKind KindOfSpace(Integer space);
+SpaceKind KindOfSpace(SpaceIndex space);
 
 // The property table as the board prints it, indices 1..28, all owned by the bank.
-OneBased<PropertyRec> MakePropertyTable();
+using PropertyTable = OneBased<PropertyRec, PropIndex>;
+PropertyTable MakePropertyTable();
 
 // Index of the property on `space`, or 0 when the space holds none.
-Integer FindPropertyAt(const OneBased<PropertyRec>& props, Integer space);
+PropIndex FindPropertyAt(const PropertyTable& props, SpaceIndex space);
 
 // Numbers of the properties of `group`, in board order.
-std::vector<Integer> GroupMembers(const OneBased<PropertyRec>& props, Long group);
+std::vector<PropIndex> GroupMembers(const PropertyTable& props, Long group);
 
 // Members needed for a complete group: two for groups 1 and 8, three otherwise.
 int GroupSizeForDeedhold(Long group);

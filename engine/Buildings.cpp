@@ -8,10 +8,6 @@ namespace deedhold {
 
 namespace {
 
-// The dice are rolling or the token is moving: the panel's clicks still arrive then,
-// but nothing may change hands until the token has stopped.
-bool DiceInMotion(Long turnState) { return turnState == kDiceRolling || turnState == kTokenMoving; }
-
 bool Buys(BuildingAction action) { return action == BuildingAction::BuyHouse || action == BuildingAction::BuyHotel; }
 
 // The rest of a street's group, as even building needs it.
@@ -23,26 +19,28 @@ struct GroupAround {
 
 }  // namespace
 
-bool modDeedhold::GroupHasBuildings(Integer player, Long group) const {
+bool modDeedhold::GroupHasBuildings(PlayerIndex player, Long group) const {
   const PlayerRec& p = Players(player);
   return std::any_of(p.Owned.begin(), p.Owned.end(),
                      [&](const OwnedRec& e) { return Props(e.PropNum).Group == group && e.Houses > 0; });
 }
 
-bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex) const {
-  if (Winner != 0 || player == 0 || player != PanelPlayer() || DiceInMotion(TurnState)) return false;
+bool modDeedhold::CanChangeBuildings(BuildingAction action, PlayerIndex player, EntryIndex index) const {
+  // While the dice roll or the token moves the panel's clicks still arrive, but nothing
+  // may change hands until the game is at rest again.
+  if (Winner != 0 || player == 0 || player != PanelPlayer() || !AtRest(Waiting)) return false;
   const PlayerRec& p = Players(player);
-  if (!p.Owned.contains(ownedIndex)) return false;
-  const OwnedRec& entry = p.Owned(ownedIndex);
+  if (!p.Owned.contains(index)) return false;
+  const OwnedRec& entry = p.Owned(index);
   const PropertyRec& prop = Props(entry.PropNum);
   if (!IsStreet(prop) || !OwnsGroup(player, prop.Group)) return false;
 
   GroupAround around;
-  for (std::size_t j = 1; j <= p.Owned.size(); ++j) {
-    const OwnedRec& other = p.Owned(static_cast<long>(j));
+  for (EntryIndex j = 1; j <= static_cast<Integer>(p.Owned.size()); ++j) {
+    const OwnedRec& other = p.Owned(j);
     if (Props(other.PropNum).Group != prop.Group) continue;
     around.mortgaged = around.mortgaged || other.Mortgaged;
-    if (static_cast<Integer>(j) == ownedIndex) continue;
+    if (j == index) continue;
     around.fewest = std::min(around.fewest, other.Houses);
     around.most = std::max(around.most, other.Houses);
   }
@@ -59,9 +57,10 @@ bool modDeedhold::CanChangeBuildings(BuildingAction action, Integer player, Inte
   return false;
 }
 
-bool modDeedhold::ChangeBuildings(BuildingAction action, Integer player, Integer ownedIndex) {
-  if (!CanChangeBuildings(action, player, ownedIndex)) return false;
-  OwnedRec& entry = Players(player).Owned(ownedIndex);
+bool modDeedhold::ChangeBuildings(BuildingAction action, PlayerIndex player, EntryIndex index) {
+  if (!CanChangeBuildings(action, player, index)) return false;
+  const CheckOnExit check(*this);
+  OwnedRec& entry = Players(player).Owned(index);
   const PropertyRec& prop = Props(entry.PropNum);
 
   Long amount = prop.HouseCost;

@@ -1,4 +1,4 @@
-// Debts waiting in the raise-money window, and bankruptcy.
+// Payments made at once or owed through the raise-money window, and bankruptcy.
 #include <algorithm>
 #include <string>
 
@@ -7,23 +7,42 @@
 
 namespace deedhold {
 
-void modDeedhold::DoFindMoney(const std::string& PayCap, Long AmountNeeded, Integer intPayer,
-                              const std::string& strPost, Integer intTo, Integer intPropToGet) {
-  OpenDebt(PendingDebt{PayCap, AmountNeeded, intPayer, strPost, intTo, intPropToGet, false});
+namespace {
+
+// The luxury tax and the jail fee go to the pot when paid at once; owed, the bank takes them.
+PlayerIndex PaidNowTo(const PendingDebt& bill) {
+  return bill.Reason == DebtReason::LuxuryTax || bill.Reason == DebtReason::JailFee ? kToPot : bill.intTo;
 }
 
-void modDeedhold::PayOrOwe(Integer payer, Long amount, Integer paidTo, Integer debtTo, const std::string& payCap,
-                           const std::string& post) {
-  if (Players(payer).Cash < amount) {
-    TurnState = kNoTurnWaiting;
-    DoFindMoney(payCap, amount, payer, post, debtTo, -1);
+bool PassesProperty(const PendingDebt& bill) {
+  return bill.Reason == DebtReason::Purchase || bill.Reason == DebtReason::AuctionPurchase;
+}
+
+}  // namespace
+
+void modDeedhold::Charge(const PendingDebt& bill) {
+  const CheckOnExit check(*this);
+  const bool owed = Players(bill.intPayer).Cash < bill.AmountNeeded;
+  if (owed) {
+    Debt = bill;
+    // The panel now acts for the debtor, who may sell but not buy; the dice stay inert.
+    Await(Decision::RaiseMoney, bill.intPayer);
     return;
   }
-  Settle(payer, paidTo, amount, post);
-  EndTurn(RolledDoubles);
+  Pay(bill, PaidNowTo(bill));
 }
 
-void modDeedhold::Settle(Integer payer, Integer to, Long amount, const std::string& post) {
+void modDeedhold::Pay(const PendingDebt& bill, PlayerIndex to) {
+  Settle(bill.intPayer, to, bill.AmountNeeded, texts::DebtPaidText(*this, bill));
+  if (PassesProperty(bill)) GiveProperty(bill.intPayer, bill.Prop);
+  if (bill.Reason == DebtReason::JailFee) {
+    ResumeTurn();  // the fee paid, the player rolls
+  } else {
+    EndTurn(RolledDoubles);
+  }
+}
+
+void modDeedhold::Settle(PlayerIndex payer, PlayerIndex to, Long amount, const std::string& post) {
   // A receiver whose cash cannot hold the amount stops the whole payment, so nothing is
   // taken from the payer that nobody receives.
   if (to != kToPot && to != kToBank && !CheckedAdd<Long>(Players(to).Cash, amount)) {
@@ -34,13 +53,6 @@ void modDeedhold::Settle(Integer payer, Integer to, Long amount, const std::stri
   AddMarquee(post);
 }
 
-void modDeedhold::OpenDebt(PendingDebt debt) {
-  Debt = std::move(debt);
-  // The panel now acts for the debtor, who may sell but not buy.
-  table_.RefreshPlayerPanel();
-  table_.ShowFindMoney();
-}
-
 DebtFigures modDeedhold::FindMoneyFigures() const {
   if (!Debt) return {};
   const Long cash = Players(Debt->intPayer).Cash;
@@ -48,25 +60,22 @@ DebtFigures modDeedhold::FindMoneyFigures() const {
   return {Debt->AmountNeeded, cash, static_cast<Long>(std::max<std::int64_t>(shortfall, 0)), shortfall <= 0};
 }
 
-Integer modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
+PlayerIndex modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
 
 bool modDeedhold::PayDebt() {
-  if (!FindMoneyFigures().CanPay) return false;
+  if (Waiting.Kind != Decision::RaiseMoney || !FindMoneyFigures().CanPay) return false;
+  const CheckOnExit check(*this);
+  Take(Decision::RaiseMoney);
   const PendingDebt debt = *Debt;
   Debt.reset();
-  Settle(debt.intPayer, debt.intTo, debt.AmountNeeded, debt.strPost);
-  if (debt.intPropToGet != -1) GiveProperty(debt.intPayer, debt.intPropToGet);
-  if (debt.ResumesTurn) {
-    ShowTurn(static_cast<Integer>(SlotOf(CurPlayer)));
-  } else {
-    EndTurn(RolledDoubles);
-  }
+  Pay(debt, debt.intTo);
   return true;
 }
 
-void modDeedhold::DeclareBankruptcy() {
-  if (!Debt) return;
-  const Integer payer = Debt->intPayer;
+bool modDeedhold::DeclareBankruptcy() {
+  if (!Take(Decision::RaiseMoney)) return false;
+  const CheckOnExit check(*this);
+  const PlayerIndex payer = Debt->intPayer;
   Debt.reset();
   AddMarquee(texts::Bankruptcy(payer));
 
@@ -74,9 +83,9 @@ void modDeedhold::DeclareBankruptcy() {
   for (const OwnedRec& entry : bankrupt.Owned) Props(entry.PropNum).Owner = 0;
   bankrupt.Owned.clear();
   bankrupt.NumOwned = 0;
+  bankrupt.Bankrupt = true;
 
-  const int slot = SlotOf(payer);
-  if (slot == 0) return;
+  const SlotIndex slot = SlotOf(payer);
   TurnOrder.erase(slot);
 
   // Doubles thrown before the bankruptcy are the bankrupt player's; the next player starts afresh.
@@ -87,21 +96,20 @@ void modDeedhold::DeclareBankruptcy() {
   }
   if (TurnOrder.size() == 1) {
     Winner = TurnOrder(1);
-    // The game is over: the panels show the winner from now on.
+    // The game is over: the panels show the winner from now on, and a box says so too,
+    // since the message line may be hidden and a game's end must not pass unseen.
     CurPlayer = Winner;
-    TurnState = kNoTurnWaiting;
-    const std::string announcement = texts::TurnCaption(*this);
-    AddMarquee(announcement);
+    AddMarquee(texts::TurnCaption(*this));
     table_.ShowTurnPanel();
-    // Also in a box: the message line may be hidden, and a game's end must not pass unseen.
-    table_.ShowNotice(announcement);
+    Await(Decision::GameOver, Winner);
   } else if (payer == CurPlayer) {
     // Play passes to the player who followed the bankrupt one.
-    ShowTurn(static_cast<Integer>(slot > static_cast<int>(TurnOrder.size()) ? 1 : slot));
+    ShowTurn(slot > static_cast<Integer>(TurnOrder.size()) ? SlotIndex{1} : slot);
   } else {
     // A bankrupt auction winner: the current player's turn ends as after any auction.
     EndTurn(RolledDoubles);
   }
+  return true;
 }
 
 }  // namespace deedhold

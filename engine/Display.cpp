@@ -22,6 +22,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   if (count < 2 || count > kMaxPlayers || turnOrder.size() != players.size()) return false;
   const std::set<Integer> distinct(turnOrder.begin(), turnOrder.end());
   if (distinct.size() != turnOrder.size() || *distinct.begin() < 1 || *distinct.rbegin() > count) return false;
+  const CheckOnExit check(*this);
 
   Players.clear();
   for (const PlayerSetup& setup : players) {
@@ -40,30 +41,33 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
   Winner = 0;
   Debt.reset();
   CurrentAuction.reset();
+  OfferProp = 0;
+  OfferPlayer = 0;
+  Waiting = Pending{Decision::None, 0};
   RolledDoubles = false;
   DoublesCount = 0;
   TurnOrder.clear();
   for (Integer player : turnOrder) TurnOrder.push_back(player);
-  StartGame();
+  PlaceAllTokens();
+  ShowTurn(1);
   return true;
 }
 
-void modDeedhold::StartGame() {
-  PlaceToken(0, true, true, true);
-  ShowTurn(1);
+void modDeedhold::Restore(const GameState& state) {
+  static_cast<GameState&>(*this) = state;
+  const CheckOnExit check(*this);
+  table_.DecisionWaiting(*this);
 }
 
-void modDeedhold::ShowTurn(Integer slot) {
-  CurPlayer = TurnOrder(slot);
-  TurnState = kWaitingForDice;
-  table_.ShowTurnPanel();
-  if (Players(CurPlayer).Pos != kJailCell) return;
+void modDeedhold::Await(Decision kind, PlayerIndex player, NoticeKind notice) {
+  Waiting = Pending{kind, player, notice};
+  table_.DecisionWaiting(*this);
+}
 
-  TurnState = kJailChoiceOpen;
-  if (table_.AskJailChoice() == JailChoice::PayFee) PayJailFee();
-  // A fee the player cannot cover leaves the dice inert until it is paid.
-  if (TurnState == kJailChoiceOpen) TurnState = kWaitingForDice;
-  table_.ShowTurnPanel();
+bool modDeedhold::Take(Decision kind) {
+  if (Waiting.Kind != kind) return false;
+  Waiting = Pending{Decision::None, 0};
+  return true;
 }
 
 void modDeedhold::AddMarquee(const std::string& msg) {

@@ -5,24 +5,21 @@
 namespace deedhold {
 
 void modDeedhold::ResolveLanding() {
+  const CheckOnExit check(*this);
   PlayerRec& player = Players(CurPlayer);
-  const Integer pos = player.Pos;
+  const SpaceIndex pos = player.Pos;
   switch (KindOfSpace(pos)) {
     case SpaceKind::Property:
-      TurnState = kOnProperty;
       LandOnProperty(pos, CurPlayer);
       return;
     case SpaceKind::Chest:
-      TurnState = kOnChest;
-      ChestNotice(pos, CurPlayer);
-      break;
+      Await(Decision::Notice, CurPlayer, NoticeKind::Chest);
+      return;
     case SpaceKind::Chance:
-      TurnState = kOnChance;
-      ChanceNotice(pos, CurPlayer);
-      break;
+      Await(Decision::Notice, CurPlayer, NoticeKind::Chance);
+      return;
     case SpaceKind::IncomeTax:
-      TurnState = kIncomeTaxOpen;
-      LandOnIncomeTax(CurPlayer);
+      Await(Decision::IncomeTax, CurPlayer);
       return;
     case SpaceKind::FreeParking:
       if (OptFreeParkingMoney) CollectFreeParking(CurPlayer);
@@ -31,11 +28,10 @@ void modDeedhold::ResolveLanding() {
       AddMarquee(texts::SentToJail(player.Name));
       player.JailTurns = 0;
       player.Pos = kJailCell;
-      PlaceToken(CurPlayer, false, false, false);
+      PlaceToken(CurPlayer);
       break;
     case SpaceKind::LuxuryTax:
-      TurnState = kOnLuxuryTax;
-      PayLuxuryTax(CurPlayer);
+      Charge(PendingDebt{DebtReason::LuxuryTax, kLuxuryTax, CurPlayer, kToBank, 0});
       return;
     case SpaceKind::Go:
     case SpaceKind::JailCorner:
@@ -45,31 +41,40 @@ void modDeedhold::ResolveLanding() {
   EndTurn(RolledDoubles);
 }
 
-void modDeedhold::LandOnProperty(Integer pos, Integer player) {
-  const Integer prop = FindPropertyAt(Props, pos);
-  const Integer owner = prop == 0 ? player : Props(prop).Owner;
+bool modDeedhold::CloseNotice() {
+  if (!Take(Decision::Notice)) return false;
+  const CheckOnExit check(*this);
+  EndTurn(RolledDoubles);
+  return true;
+}
+
+void modDeedhold::LandOnProperty(SpaceIndex pos, PlayerIndex player) {
+  const PropIndex prop = FindPropertyAt(Props, pos);
+  const PlayerIndex owner = prop == 0 ? player : Props(prop).Owner;
   if (owner == player) {
     EndTurn(RolledDoubles);
   } else if (owner != 0) {
-    PayRent(player, prop);
+    Charge(PendingDebt{DebtReason::Rent, RentFor(prop), player, owner, prop});
   } else if (Players(player).Cash > Props(prop).Price) {
-    OfferProperty(prop, player);
+    OfferPlayer = player;
+    OfferProp = prop;
+    Await(Decision::Offer, player);
   } else {
     EndTurn(RolledDoubles);
   }
 }
 
-int modDeedhold::CountOwnedInGroup(Integer player, Long group) const {
+int modDeedhold::CountOwnedInGroup(PlayerIndex player, Long group) const {
   int count = 0;
-  for (Integer member : GroupMembers(Props, group)) {
+  for (PropIndex member : GroupMembers(Props, group)) {
     if (Props(member).Owner == player) ++count;
   }
   return count;
 }
 
-Long modDeedhold::RentFor(Integer prop) const {
+Long modDeedhold::RentFor(PropIndex prop) const {
   const PropertyRec& property = Props(prop);
-  const Integer owner = property.Owner;
+  const PlayerIndex owner = property.Owner;
   if (property.Group == kUtilities) {
     return static_cast<Long>(property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kUtilities))]) * DiceTotal;
   }
@@ -82,24 +87,7 @@ Long modDeedhold::RentFor(Integer prop) const {
   return 0;
 }
 
-void modDeedhold::PayRent(Integer payer, Integer prop) {
-  const PropertyRec& property = Props(prop);
-  const Integer owner = property.Owner;
-  const Long rent = RentFor(prop);
-  PayOrOwe(payer, rent, owner, owner, texts::RentReason(property),
-           texts::RentPaid(Players(payer).Name, Players(owner).Name, property, rent));
-}
-
-void modDeedhold::ChestNotice(Integer, Integer player) { table_.ShowNotice(texts::ChestNotice(player)); }
-
-void modDeedhold::ChanceNotice(Integer, Integer player) { table_.ShowNotice(texts::ChanceNotice(player)); }
-
-void modDeedhold::LandOnIncomeTax(Integer) {
-  TurnState = kIncomeTaxOpen;
-  PayIncomeTax(table_.AskIncomeTax());
-}
-
-void modDeedhold::CollectFreeParking(Integer player) {
+void modDeedhold::CollectFreeParking(PlayerIndex player) {
   PlayerRec& p = Players(player);
   const Integer pot = FreeParkingCash;
   const auto cash = CheckedAdd<Long>(p.Cash, pot);
@@ -112,12 +100,7 @@ void modDeedhold::CollectFreeParking(Integer player) {
   AddMarquee(texts::PotCollected(p.Name, pot));
 }
 
-void modDeedhold::PayLuxuryTax(Integer player) {
-  // Owed through the raise-money window, the tax goes to the bank rather than the pot.
-  PayOrOwe(player, kLuxuryTax, kToPot, kToBank, texts::LuxuryTaxReason(), texts::LuxuryTaxPaid(Players(player).Name));
-}
-
-bool modDeedhold::OwnsGroup(Integer player, Long group) const {
+bool modDeedhold::OwnsGroup(PlayerIndex player, Long group) const {
   int count = 0;
   for (const OwnedRec& entry : Players(player).Owned) {
     if (Props(entry.PropNum).Group == group) ++count;

@@ -5,7 +5,7 @@
 
 namespace deedhold {
 
-bool modDeedhold::CreditPlayer(Integer player, Long amount) {
+bool modDeedhold::CreditPlayer(PlayerIndex player, Long amount) {
   PlayerRec& p = Players(player);
   const auto cash = CheckedAdd<Long>(p.Cash, amount);
   if (!cash) {
@@ -18,7 +18,7 @@ bool modDeedhold::CreditPlayer(Integer player, Long amount) {
   return true;
 }
 
-void modDeedhold::DebitPlayer(Integer player, Long amount) {
+void modDeedhold::DebitPlayer(PlayerIndex player, Long amount) {
   PlayerRec& p = Players(player);
   // Callers check the cash first; a debit never takes cash below zero.
   p.Cash -= amount;
@@ -36,7 +36,7 @@ void modDeedhold::PayToPot(Long amount) {
   BankLedger -= amount;
 }
 
-void modDeedhold::Transfer(Integer payer, Integer to, Long amount) {
+void modDeedhold::Transfer(PlayerIndex payer, PlayerIndex to, Long amount) {
   DebitPlayer(payer, amount);
   if (to == kToPot) {
     PayToPot(amount);
@@ -45,37 +45,38 @@ void modDeedhold::Transfer(Integer payer, Integer to, Long amount) {
   }
 }
 
-void modDeedhold::GiveProperty(Integer player, Integer prop) {
+void modDeedhold::GiveProperty(PlayerIndex player, PropIndex prop) {
   PlayerRec& p = Players(player);
   p.Owned.push_back(OwnedRec{Props(prop).Name, 0, prop, false});
   p.NumOwned = static_cast<Integer>(p.Owned.size());
   Props(prop).Owner = player;
 }
 
-bool modDeedhold::CanMortgage(Integer player, Integer ownedIndex) const {
+bool modDeedhold::CanMortgage(PlayerIndex player, EntryIndex entry) const {
   const PlayerRec& p = Players(player);
   // Buildings are sold before any street of their group can be mortgaged.
-  return p.Owned.contains(ownedIndex) && !p.Owned(ownedIndex).Mortgaged &&
-         !GroupHasBuildings(player, Props(p.Owned(ownedIndex).PropNum).Group);
+  return p.Owned.contains(entry) && !p.Owned(entry).Mortgaged &&
+         !GroupHasBuildings(player, Props(p.Owned(entry).PropNum).Group);
 }
 
-bool modDeedhold::Mortgage(Integer player, Integer ownedIndex) {
-  if (!CanMortgage(player, ownedIndex)) return false;
-  OwnedRec& entry = Players(player).Owned(ownedIndex);
+bool modDeedhold::Mortgage(PlayerIndex player, EntryIndex index) {
+  if (!CanMortgage(player, index)) return false;
+  const CheckOnExit check(*this);
+  OwnedRec& entry = Players(player).Owned(index);
   if (!CreditPlayer(player, MortgageValue(Props(entry.PropNum)))) return false;
   entry.Mortgaged = true;
   return true;
 }
 
-bool modDeedhold::CanRedeem(Integer player, Integer ownedIndex) const {
+bool modDeedhold::CanRedeem(PlayerIndex player, EntryIndex entry) const {
   const PlayerRec& p = Players(player);
-  return p.Owned.contains(ownedIndex) && p.Owned(ownedIndex).Mortgaged &&
-         RedemptionPrice(Props(p.Owned(ownedIndex).PropNum)) <= p.Cash;
+  return p.Owned.contains(entry) && p.Owned(entry).Mortgaged && RedemptionPrice(Props(p.Owned(entry).PropNum)) <= p.Cash;
 }
 
-bool modDeedhold::Redeem(Integer player, Integer ownedIndex) {
-  if (!CanRedeem(player, ownedIndex)) return false;
-  OwnedRec& entry = Players(player).Owned(ownedIndex);
+bool modDeedhold::Redeem(PlayerIndex player, EntryIndex index) {
+  if (!CanRedeem(player, index)) return false;
+  const CheckOnExit check(*this);
+  OwnedRec& entry = Players(player).Owned(index);
   DebitPlayer(player, RedemptionPrice(Props(entry.PropNum)));
   entry.Mortgaged = false;
   return true;

@@ -6,42 +6,44 @@
 
 namespace deedhold {
 
-void modDeedhold::OfferProperty(Integer prop, Integer player) {
-  OfferPlayer = player;
-  OfferProp = prop;
-  // Building is open again while the offer waits, and the move may have paid the salary.
-  table_.RefreshPlayerPanel();
-  table_.ShowOffer();
-}
-
-void modDeedhold::BuyOffer() {
-  if (TurnState != kOnProperty || CurrentAuction) return;  // no offer is open
-  const PropertyRec& prop = Props(OfferProp);
+bool modDeedhold::BuyOffer() {
+  if (!Take(Decision::Offer)) return false;
+  const CheckOnExit check(*this);
+  const PropIndex prop = OfferProp;
+  const PlayerIndex buyer = OfferPlayer;
+  OfferProp = 0;
+  OfferPlayer = 0;
   // The offer stays open while the main window is usable, so the buyer may have spent
-  // money meanwhile; a buyer now short pays through the raise-money window, never below zero.
-  if (Players(OfferPlayer).Cash < prop.Price) {
-    TurnState = kNoTurnWaiting;
-    DoFindMoney(texts::PurchaseReason(prop), prop.Price, OfferPlayer, "", kToBank, OfferProp);
-    return;
-  }
-  Transfer(OfferPlayer, kToBank, prop.Price);
-  GiveProperty(OfferPlayer, OfferProp);
-  EndTurn(RolledDoubles);
+  // money meanwhile; a buyer now short owes the price, never going below zero.
+  Charge(PendingDebt{DebtReason::Purchase, Props(prop).Price, buyer, kToBank, prop});
+  return true;
 }
 
-void modDeedhold::DeclineOffer() {
-  if (TurnState != kOnProperty || CurrentAuction) return;  // no offer is open
+bool modDeedhold::DeclineOffer() {
+  if (!Take(Decision::Offer)) return false;
+  const CheckOnExit check(*this);
+  const PropIndex prop = OfferProp;
+  OfferProp = 0;
+  OfferPlayer = 0;
   if (!OptAuction) {
     EndTurn(RolledDoubles);
-    return;
+    return true;
   }
-  CurrentAuction.emplace(OfferProp, TurnOrder);
-  table_.RunAuction();
-  FinishAuction();
+  CurrentAuction.emplace(prop, TurnOrder);
+  Await(Decision::Auction, 0);
+  return true;
 }
 
-BidOutcome modDeedhold::AuctionBid(Integer player) {
-  if (!CurrentAuction) return BidOutcome::NotOpen;
+bool modDeedhold::AuctionPause() {
+  if (Waiting.Kind != Decision::Auction) return false;
+  const CheckOnExit check(*this);
+  CurrentAuction->PressPause();
+  return true;
+}
+
+BidOutcome modDeedhold::AuctionBid(PlayerIndex player) {
+  if (Waiting.Kind != Decision::Auction) return BidOutcome::NotOpen;
+  const CheckOnExit check(*this);
   const BidOutcome outcome = CurrentAuction->Bid(player);
   if (outcome == BidOutcome::TooHigh) {
     AddMarquee(texts::BidTooHigh(*CurrentAuction));
@@ -49,27 +51,31 @@ BidOutcome modDeedhold::AuctionBid(Integer player) {
   return outcome;
 }
 
-void modDeedhold::FinishAuction() {
-  if (!CurrentAuction) return;
+bool modDeedhold::AuctionTick() {
+  if (Waiting.Kind != Decision::Auction || !CurrentAuction->Tick()) return false;
+  const CheckOnExit check(*this);
+  SettleAuction();
+  return true;
+}
+
+bool modDeedhold::CloseAuction() {
+  if (Waiting.Kind != Decision::Auction || CurrentAuction->Phase == AuctionPhase::Running) return false;
+  const CheckOnExit check(*this);
+  CurrentAuction->EndNow();
+  SettleAuction();
+  return true;
+}
+
+void modDeedhold::SettleAuction() {
+  Take(Decision::Auction);
   const Auction auction = *CurrentAuction;
   CurrentAuction.reset();
-  const PropertyRec& prop = Props(auction.Prop);
   if (auction.HighBidder == 0) {
-    AddMarquee(texts::NoBid(prop));
+    AddMarquee(texts::NoBid(Props(auction.Prop)));
     EndTurn(RolledDoubles);
     return;
   }
-  const Integer winner = auction.HighBidder;
-  const std::string post = texts::AuctionPaid(Players(winner).Name, prop, auction.CurBid);
-  if (Players(winner).Cash < auction.CurBid) {
-    TurnState = kNoTurnWaiting;
-    DoFindMoney(texts::AuctionPurchaseReason(prop), auction.CurBid, winner, post, kToBank, auction.Prop);
-    return;
-  }
-  Transfer(winner, kToBank, auction.CurBid);
-  GiveProperty(winner, auction.Prop);
-  AddMarquee(post);
-  EndTurn(RolledDoubles);
+  Charge(PendingDebt{DebtReason::AuctionPurchase, auction.CurBid, auction.HighBidder, kToBank, auction.Prop});
 }
 
 }  // namespace deedhold

@@ -2,12 +2,9 @@
 
 #include <string>
 
-#include "engine/Numbers.h"
+#include "engine/GameState.h"
 
 namespace deedhold {
-
-enum class IncomeTaxChoice { TenPercent, Flat };
-enum class JailChoice { PayFee, TryDoubles };
 
 struct TokenOffset {
   Integer dx = 0;
@@ -15,9 +12,9 @@ struct TokenOffset {
 };
 
 // Everything the rules need of the screen. The main window implements it; tests use a
-// recording fake. Modal questions return the player's answer and the engine acts on it
-// after the window has closed; non-blocking windows return at once and call back into
-// the engine from their buttons.
+// recording fake. No call waits for a person: when the rules need an answer they record
+// the decision in the state and announce it with DecisionWaiting; the answer comes later
+// as a call of one of the game's answering operations.
 class TableInterface {
  public:
   virtual ~TableInterface() = default;
@@ -28,12 +25,12 @@ class TableInterface {
 
   // Tokens. The offset of a player's token from the top-left of a space marker, in twips,
   // measured from the token's starting place on the window.
-  virtual TokenOffset MeasureTokenOffset(Integer player) = 0;
+  virtual TokenOffset MeasureTokenOffset(PlayerIndex player) = 0;
   // Shows or hides token `player`; a shown token takes its picture and tool tip from the
   // player's record.
-  virtual void SetUpToken(Integer player, bool shown) = 0;
+  virtual void SetUpToken(PlayerIndex player, bool shown) = 0;
   // Puts the token on the marker of `space` (0..40) plus the offset.
-  virtual void MoveToken(Integer player, Integer space, Integer dx, Integer dy) = 0;
+  virtual void MoveToken(PlayerIndex player, SpaceIndex space, Integer dx, Integer dy) = 0;
 
   // Waits `milliseconds` (0: none) while window events keep flowing. False means the
   // program is closing: the engine then abandons the roll at once.
@@ -48,21 +45,10 @@ class TableInterface {
   // A message joined the message line's queue: a still line starts moving at once.
   virtual void MarqueeWaiting() = 0;
 
-  // A modal box titled "Deedhold" with an OK button.
-  virtual void ShowNotice(const std::string& text) = 0;
-
-  // Non-blocking purchase offer of OfferProp to OfferPlayer; its buttons call
-  // BuyOffer or DeclineOffer.
-  virtual void ShowOffer() = 0;
-  // Modal auction of the game's CurrentAuction; returns once the auction has ended.
-  virtual void RunAuction() = 0;
-  // Modal income tax question for CurPlayer.
-  virtual IncomeTaxChoice AskIncomeTax() = 0;
-  // Modal jail question for CurPlayer; closing the window means TryDoubles.
-  virtual JailChoice AskJailChoice() = 0;
-  // Non-blocking raise-money window for the game's Debt; its buttons call PayDebt or
-  // DeclareBankruptcy.
-  virtual void ShowFindMoney() = 0;
+  // The game has come to rest: state.Waiting names the decision and who is asked. Called
+  // once per decision, after every other call of the operation that led to it. A window
+  // that asks for the answer opens from a queued call, never from inside this one.
+  virtual void DecisionWaiting(const GameState& state) = 0;
 };
 
 }  // namespace deedhold

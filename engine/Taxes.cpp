@@ -1,12 +1,9 @@
-// Income tax and the jail fee.
-#include <string>
-
+// Income tax.
 #include "engine/Game.h"
-#include "engine/Texts.h"
 
 namespace deedhold {
 
-std::int64_t modDeedhold::TotalWorth(Integer player) const {
+std::int64_t modDeedhold::TotalWorth(PlayerIndex player) const {
   const PlayerRec& p = Players(player);
   std::int64_t worth = p.Cash;
   for (const OwnedRec& entry : p.Owned) {
@@ -16,7 +13,7 @@ std::int64_t modDeedhold::TotalWorth(Integer player) const {
   return worth;
 }
 
-std::int64_t modDeedhold::IncomeTaxPercent(Integer player) const {
+std::int64_t modDeedhold::IncomeTaxPercent(PlayerIndex player) const {
   const std::int64_t worth = TotalWorth(player);
   std::int64_t tax = worth / 10;
   const std::int64_t rest = worth % 10;
@@ -24,27 +21,13 @@ std::int64_t modDeedhold::IncomeTaxPercent(Integer player) const {
   return tax;
 }
 
-void modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
-  const Integer player = CurPlayer;
+bool modDeedhold::PayIncomeTax(IncomeTaxChoice choice) {
+  if (!Take(Decision::IncomeTax)) return false;
+  const CheckOnExit check(*this);
   // Worth can pass any 16-bit limit late in a game; the tax is figured in wide arithmetic.
-  const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(player));
-  PayOrOwe(player, tax, kToPot, kToPot, texts::IncomeTaxReason(), texts::IncomeTaxPaid(Players(player).Name, tax));
-}
-
-void modDeedhold::PayJailFee() {
-  const Integer player = CurPlayer;
-  const std::string post = texts::JailFeePaid(Players(player).Name);
-  // The player leaves jail at once, whether the fee is paid now or through the debt.
-  Players(player).Pos = kJailCorner;
-  PlaceToken(player, false, false, false);
-  if (Players(player).Cash < kJailFee) {
-    TurnState = kNoTurnWaiting;
-    // Settled before the player may roll: paying lets the turn go on instead of ending it.
-    OpenDebt(PendingDebt{texts::JailFeeReason(), kJailFee, player, post, kToBank, -1, true});
-    return;
-  }
-  Transfer(player, kToPot, kJailFee);
-  AddMarquee(post);
+  const auto tax = static_cast<Long>(choice == IncomeTaxChoice::Flat ? kFlatIncomeTax : IncomeTaxPercent(CurPlayer));
+  Charge(PendingDebt{DebtReason::IncomeTax, tax, CurPlayer, kToPot, 0});
+  return true;
 }
 
 }  // namespace deedhold

@@ -58,13 +58,13 @@ std::size_t CharLength(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-std::string TurnCaption(const modDeedhold& game) {
+std::string TurnCaption(const GameState& game) {
   if (game.Winner != 0) return game.Players(game.Winner).Name + " wins the game!";
   if (game.CurPlayer == 0) return {};
   return game.Players(game.CurPlayer).Name + "'s Turn...";
 }
 
-std::string DiceCaption(const modDeedhold& game) {
+std::string DiceCaption(const GameState& game) {
   return game.Winner != 0 ? "Game Over" : "Click Dice To Roll And Move";
 }
 
@@ -137,16 +137,48 @@ std::string JailFeePaid(const std::string& player) {
 
 std::string JailFeeReason() { return "to get out of Jail."; }
 
-std::string Bankruptcy(Integer player) {
+std::string Bankruptcy(PlayerIndex player) {
   return Num(player) + " declares bankruptcy, all properties are returned to the bank.";
 }
 
-std::string ChestNotice(Integer player) { return "Chest for #" + Num(player); }
+std::string ChestNotice(PlayerIndex player) { return "Chest for #" + Num(player); }
 
-std::string ChanceNotice(Integer player) { return "Chance for #" + Num(player); }
+std::string ChanceNotice(PlayerIndex player) { return "Chance for #" + Num(player); }
 
-std::string PositionText(const modDeedhold& game, Integer player) {
-  const Integer pos = game.Players(player).Pos;
+std::string NoticeText(const GameState& game) {
+  const Pending& waiting = game.Waiting;
+  if (waiting.Kind == Decision::GameOver) return TurnCaption(game);
+  return waiting.Notice == NoticeKind::Chest ? ChestNotice(waiting.Player) : ChanceNotice(waiting.Player);
+}
+
+std::string DebtReasonText(const GameState& game, const PendingDebt& debt) {
+  switch (debt.Reason) {
+    case DebtReason::Rent: return RentReason(game.Props(debt.Prop));
+    case DebtReason::IncomeTax: return IncomeTaxReason();
+    case DebtReason::LuxuryTax: return LuxuryTaxReason();
+    case DebtReason::Purchase: return PurchaseReason(game.Props(debt.Prop));
+    case DebtReason::AuctionPurchase: return AuctionPurchaseReason(game.Props(debt.Prop));
+    case DebtReason::JailFee: break;
+  }
+  return JailFeeReason();
+}
+
+std::string DebtPaidText(const GameState& game, const PendingDebt& debt) {
+  const std::string& payer = game.Players(debt.intPayer).Name;
+  switch (debt.Reason) {
+    case DebtReason::Rent: return RentPaid(payer, game.Players(debt.intTo).Name, game.Props(debt.Prop), debt.AmountNeeded);
+    case DebtReason::IncomeTax: return IncomeTaxPaid(payer, debt.AmountNeeded);
+    case DebtReason::LuxuryTax: return LuxuryTaxPaid(payer);
+    case DebtReason::Purchase: return {};
+    case DebtReason::AuctionPurchase:
+      return AuctionPaid(payer, game.Props(debt.Prop), static_cast<Integer>(debt.AmountNeeded));
+    case DebtReason::JailFee: break;
+  }
+  return JailFeePaid(payer);
+}
+
+std::string PositionText(const GameState& game, PlayerIndex player) {
+  const SpaceIndex pos = game.Players(player).Pos;
   switch (KindOfSpace(pos)) {
     case SpaceKind::Go: return "on Go";
     case SpaceKind::Chest: return "on Tessary Chest";
@@ -162,7 +194,7 @@ std::string PositionText(const modDeedhold& game, Integer player) {
   return "on " + game.Props(FindPropertyAt(game.Props, pos)).Name;
 }
 
-std::string PotText(const modDeedhold& game) { return Dollars(game.FreeParkingCash); }
+std::string PotText(const GameState& game) { return Dollars(game.FreeParkingCash); }
 
 std::string MarqueeStep(const std::string& line, std::string& queue) {
   std::vector<std::size_t> starts;
@@ -179,7 +211,7 @@ std::string MarqueeStep(const std::string& line, std::string& queue) {
   return next;
 }
 
-std::string DeedText(const modDeedhold& game, Integer prop) {
+std::string DeedText(const modDeedhold& game, PropIndex prop) {
   const PropertyRec& p = game.Props(prop);
   const auto R = [&](int n) { return Num(p.Rent[static_cast<std::size_t>(n)]); };
   if (IsStreet(p)) {
@@ -204,12 +236,12 @@ std::string UnmortgageCaption(const PropertyRec& prop) { return "Unmortgage for 
 
 std::string InventoryRow(const OwnedRec& entry) { return (entry.Mortgaged ? "*" : "") + entry.Name; }
 
-std::vector<Integer> ImprovableEntries(const modDeedhold& game, Integer player) {
-  std::vector<Integer> entries;
+std::vector<EntryIndex> ImprovableEntries(const modDeedhold& game, PlayerIndex player) {
+  std::vector<EntryIndex> entries;
   const PlayerRec& p = game.Players(player);
-  for (std::size_t j = 1; j <= p.Owned.size(); ++j) {
-    const PropertyRec& prop = game.Props(p.Owned(static_cast<long>(j)).PropNum);
-    if (IsStreet(prop) && game.OwnsGroup(player, prop.Group)) entries.push_back(static_cast<Integer>(j));
+  for (EntryIndex j = 1; j <= static_cast<Integer>(p.Owned.size()); ++j) {
+    const PropertyRec& prop = game.Props(p.Owned(j).PropNum);
+    if (IsStreet(prop) && game.OwnsGroup(player, prop.Group)) entries.push_back(j);
   }
   return entries;
 }
@@ -224,20 +256,20 @@ std::string ImprovementRow(const OwnedRec& entry) {
   return row;
 }
 
-Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row) {
-  for (std::size_t j = 1; j <= player.Owned.size(); ++j) {
-    if (row.find(player.Owned(static_cast<long>(j)).Name) != std::string::npos) return static_cast<Integer>(j);
+EntryIndex EntryOfImprovementRow(const PlayerRec& player, const std::string& row) {
+  for (EntryIndex j = 1; j <= static_cast<Integer>(player.Owned.size()); ++j) {
+    if (row.find(player.Owned(j).Name) != std::string::npos) return j;
   }
   return 0;
 }
 
-BuildingButtons BuildingButtonsFor(const modDeedhold& game, Integer player, Integer ownedIndex) {
-  const OwnedRec& entry = game.Players(player).Owned(ownedIndex);
+BuildingButtons BuildingButtonsFor(const modDeedhold& game, PlayerIndex player, EntryIndex index) {
+  const OwnedRec& entry = game.Players(player).Owned(index);
   const PropertyRec& prop = game.Props(entry.PropNum);
   const std::string cost = Num(prop.HouseCost);
   const std::string refund = Num(BuildingSaleValue(prop));
   const Integer houses = entry.Houses;
-  const auto can = [&](BuildingAction action) { return game.CanChangeBuildings(action, player, ownedIndex); };
+  const auto can = [&](BuildingAction action) { return game.CanChangeBuildings(action, player, index); };
   BuildingButtons buttons;
   buttons.BuyHouse = {houses < kMaxHouses ? "+1 House: -$" + cost : "+1 House: N/A", can(BuildingAction::BuyHouse),
                       BuildingAction::BuyHouse};
@@ -308,7 +340,7 @@ std::string DeclineCaption(bool auctionOn) { return auctionOn ? "Auction" : "Don
 
 std::string AuctionCaption(const PropertyRec& prop) { return "Deedhold - Auction Property: " + prop.Name; }
 
-std::string AuctionStatus(const modDeedhold& game, const Auction& auction) {
+std::string AuctionStatus(const GameState& game, const Auction& auction) {
   const std::string& name = game.Props(auction.Prop).Name;
   if (auction.CurBid == 0) return kNoBidOn + name + " going in...";
   return "$" + Num(auction.CurBid) + " bid on " + name + " by " + game.Players(auction.HighBidder).Name + " going in...";
@@ -374,9 +406,9 @@ std::string PlayerFrameCaption(int slot, const std::string& name) { return "#" +
 
 std::string WindowCaption(const std::string& subject) { return "Deedhold - " + subject; }
 
-std::string RailroadListBlock(const modDeedhold& game) {
+std::string RailroadListBlock(const GameState& game) {
   std::string block;
-  for (Integer prop : GroupMembers(game.Props, kRailroads)) {
+  for (PropIndex prop : GroupMembers(game.Props, kRailroads)) {
     std::string name = game.Props(prop).Name;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
     block += name + kLineBreak + kLineBreak;
@@ -401,7 +433,7 @@ std::string DieName(int die) { return "Die " + Num(die); }
 
 std::string DieDescription(int die, int face) { return DieName(die) + " shows " + Num(face); }
 
-std::string PotDescription(const modDeedhold& game) { return "The pot holds " + PotText(game); }
+std::string PotDescription(const GameState& game) { return "The pot holds " + PotText(game); }
 
 std::string TokenName(const PlayerRec& player) { return player.Name + "'s token"; }
 

@@ -13,11 +13,11 @@ inline constexpr const char* kLineBreak = "\r\n";
 
 // ---- Turn panel and message line ----
 // "Name's Turn...", or the winner once the game is over.
-std::string TurnCaption(const modDeedhold& game);
+std::string TurnCaption(const GameState& game);
 // Where `player` stands: "on Go", "Just waiting", "in Jail ", "on <property>", ...
-std::string PositionText(const modDeedhold& game, Integer player);
+std::string PositionText(const GameState& game, PlayerIndex player);
 // The dice frame's caption: the invitation to roll, or "Game Over" once a player has won.
-std::string DiceCaption(const modDeedhold& game);
+std::string DiceCaption(const GameState& game);
 // A payment refused because the receiver's cash is at its limit; the payer keeps the money.
 std::string PaymentRefused(const std::string& receiver, const std::string& payer, Long amount);
 // Money refused because the cash or the pot is at its limit: the bank or the pot keeps it.
@@ -44,11 +44,17 @@ std::string LuxuryTaxReason();
 std::string JailFeePaid(const std::string& player);
 std::string JailFeeReason();
 // Names the bankrupt by player number, not by name.
-std::string Bankruptcy(Integer player);
-std::string ChestNotice(Integer player);   // "Chest for #2"
-std::string ChanceNotice(Integer player);  // "Chance for #2"
+std::string Bankruptcy(PlayerIndex player);
+std::string ChestNotice(PlayerIndex player);   // "Chest for #2"
+std::string ChanceNotice(PlayerIndex player);  // "Chance for #2"
+// The box of a waiting Decision::Notice ("Chest for #2") or Decision::GameOver (the winner).
+std::string NoticeText(const GameState& game);
+// What a debt is for, as the raise-money window says it ("rent on CrownMere"), and the
+// message posted once it is paid (empty for a purchase).
+std::string DebtReasonText(const GameState& game, const PendingDebt& debt);
+std::string DebtPaidText(const GameState& game, const PendingDebt& debt);
 // "$" and the pot.
-std::string PotText(const modDeedhold& game);
+std::string PotText(const GameState& game);
 // One 100 ms step of the 81-character message line: the line moves left by one and takes
 // the next queued character (or a blank) at its right end.
 std::string MarqueeStep(const std::string& line, std::string& queue);
@@ -56,7 +62,7 @@ inline constexpr int kMarqueeWidth = 81;
 inline constexpr const char* kMarqueeSeparator = " | ";  // between two messages on the line
 
 // ---- Title deed (inventory tab) ----
-std::string DeedText(const modDeedhold& game, Integer prop);
+std::string DeedText(const modDeedhold& game, PropIndex prop);
 std::string MortgageCaption(const PropertyRec& prop);    // "Mortgage for $30"
 std::string UnmortgageCaption(const PropertyRec& prop);  // "Unmortgage for $33"
 // A row of the inventory list: "*" before a mortgaged property's name.
@@ -64,10 +70,10 @@ std::string InventoryRow(const OwnedRec& entry);
 
 // ---- Improvements tab ----
 // Entries (1-based indexes into the player's Owned list) of streets in complete groups.
-std::vector<Integer> ImprovableEntries(const modDeedhold& game, Integer player);
+std::vector<EntryIndex> ImprovableEntries(const modDeedhold& game, PlayerIndex player);
 std::string ImprovementRow(const OwnedRec& entry);
 // The Owned entry a row stands for: the first whose name occurs in the row; 0 if none.
-Integer EntryOfImprovementRow(const PlayerRec& player, const std::string& row);
+EntryIndex EntryOfImprovementRow(const PlayerRec& player, const std::string& row);
 struct BuildingButton {
   std::string Caption;
   bool Enabled = false;
@@ -78,7 +84,7 @@ struct BuildingButtons {
 };
 // The three building buttons for entry `ownedIndex` of `player`'s list: each caption with the
 // amount its click moves, each enabled exactly when the engine would do it.
-BuildingButtons BuildingButtonsFor(const modDeedhold& game, Integer player, Integer ownedIndex);
+BuildingButtons BuildingButtonsFor(const modDeedhold& game, PlayerIndex player, EntryIndex entry);
 // "Ann buys a house on Dovrel Avenue for $50."
 std::string BuildingMessage(BuildingAction action, const std::string& player, const std::string& street, Long amount);
 std::string RentTable(const OwnedRec& entry, const PropertyRec& prop);
@@ -93,7 +99,7 @@ std::string OfferQuestion(const PropertyRec& prop);  // "Would you like to purch
 std::string DeclineCaption(bool auctionOn);          // "Auction" or "Don't Buy"
 std::string AuctionCaption(const PropertyRec& prop); // "Deedhold - Auction Property: ..."
 // The status line: the bid text, or the no-bid text while nobody has bid.
-std::string AuctionStatus(const modDeedhold& game, const Auction& auction);
+std::string AuctionStatus(const GameState& game, const Auction& auction);
 std::string NextBidText(const Auction& auction);     // "Next bid at $20"
 std::string BidderTooltip(const PlayerRec& player);  // "Name has $1500 cash."
 std::string BidCaption(int index);                   // "Bid &1"
@@ -118,7 +124,7 @@ std::string WindowCaption(const std::string& subject);
 
 // ---- Property list window ----
 // The railroads' names in capitals, each followed by two line breaks.
-std::string RailroadListBlock(const modDeedhold& game);
+std::string RailroadListBlock(const GameState& game);
 
 // ---- Pictures ----
 // Why a picture file could not be loaded.
@@ -146,7 +152,7 @@ inline constexpr const char* kStartingPriceName = "Starting price line";
 inline constexpr const char* kHighBidName = "Highest bid line";
 std::string DieName(int die);                           // "Die 1"
 std::string DieDescription(int die, int face);          // "Die 1 shows 5"
-std::string PotDescription(const modDeedhold& game);    // "The pot holds $500"
+std::string PotDescription(const GameState& game);    // "The pot holds $500"
 std::string TokenName(const PlayerRec& player);         // "Ann's token"
 std::string CardPictureName(const PropertyRec& prop);   // "Title deed card of Dovrel Avenue"
 std::string CashBarName(const PlayerRec& player);       // "Ann's bidding bar"

@@ -11,11 +11,12 @@ constexpr std::array<int, 5> kDiceAnimationPauses{20, 60, 100, 140, 180};
 constexpr int kMovePause = 200;
 }  // namespace
 
-void modDeedhold::ClickDice() {
-  if (TurnState != kWaitingForDice || Winner != 0) return;
-  TurnState = kDiceRolling;
+bool modDeedhold::ClickDice() {
+  if (!Take(Decision::Roll)) return false;
+  const CheckOnExit check(*this);
   table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
   RollAndMove();
+  return true;
 }
 
 void modDeedhold::RollAndMove() {
@@ -72,15 +73,13 @@ void modDeedhold::RollAndMove() {
     AddMarquee(texts::DoublesInARow(player.Name, DoublesCount));
   }
 
-  PlaceToken(CurPlayer, false, false, false);
+  PlaceToken(CurPlayer);
   table_.ShowDoublesStars(RolledDoubles);
   if (hold) {
     EndTurn(false);
     return;
   }
-  TurnState = kTokenMoving;
   if (!AdvanceToken()) return;
-  TurnState = kResolvingLanding;
   ResolveLanding();
 }
 
@@ -95,47 +94,69 @@ bool modDeedhold::AdvanceToken() {
     } else {
       ++player.Pos;
     }
-    PlaceToken(CurPlayer, false, false, false);
+    PlaceToken(CurPlayer);
     if (!table_.Pause(OptMoveAnim ? kMovePause : 0)) return false;
   }
   return true;
 }
 
-void modDeedhold::PlaceToken(Integer player, bool allPlayers, bool measureOffsets, bool loadIcons) {
-  if (!allPlayers) {
-    const PlayerRec& p = Players(player);
-    table_.MoveToken(player, p.Pos, p.TokenDX, p.TokenDY);
-    return;
-  }
-  for (Integer i = 1; i <= kMaxPlayers; ++i) {
+void modDeedhold::PlaceToken(PlayerIndex player) {
+  const PlayerRec& p = Players(player);
+  table_.MoveToken(player, p.Pos, p.TokenDX, p.TokenDY);
+}
+
+void modDeedhold::PlaceAllTokens() {
+  for (PlayerIndex i = 1; i <= kMaxPlayers; ++i) {
     if (i > NumPlayers) {
       table_.SetUpToken(i, false);
       continue;
     }
-    if (measureOffsets) {
-      const TokenOffset offset = table_.MeasureTokenOffset(i);
-      Players(i).TokenDX = offset.dx;
-      Players(i).TokenDY = offset.dy;
-    }
-    if (loadIcons) table_.SetUpToken(i, true);
-    PlaceToken(i, false, false, false);
+    const TokenOffset offset = table_.MeasureTokenOffset(i);
+    Players(i).TokenDX = offset.dx;
+    Players(i).TokenDY = offset.dy;
+    table_.SetUpToken(i, true);
+    PlaceToken(i);
   }
 }
 
-int modDeedhold::SlotOf(Integer player) const {
-  for (std::size_t slot = 1; slot <= TurnOrder.size(); ++slot) {
-    if (TurnOrder(static_cast<long>(slot)) == player) return static_cast<int>(slot);
+SlotIndex modDeedhold::SlotOf(PlayerIndex player) const {
+  for (SlotIndex slot = 1; slot <= static_cast<Integer>(TurnOrder.size()); ++slot) {
+    if (TurnOrder(slot) == player) return slot;
   }
   return 0;
 }
 
 void modDeedhold::EndTurn(bool stay) {
-  if (Winner != 0) return;
   // Bankruptcy shrinks the turn order, so the search runs over the slots that remain.
-  int slot = SlotOf(CurPlayer);
-  if (slot == 0) slot = 1;  // never expected: the current player always holds a slot
-  if (!stay) slot = slot >= static_cast<int>(TurnOrder.size()) ? 1 : slot + 1;
-  ShowTurn(static_cast<Integer>(slot));
+  SlotIndex slot = SlotOf(CurPlayer);
+  if (!stay) slot = slot >= static_cast<Integer>(TurnOrder.size()) ? 1 : slot + 1;
+  ShowTurn(slot);
+}
+
+void modDeedhold::ShowTurn(SlotIndex slot) {
+  const CheckOnExit check(*this);
+  CurPlayer = TurnOrder(slot);
+  table_.ShowTurnPanel();
+  Await(Players(CurPlayer).Pos == kJailCell ? Decision::JailChoice : Decision::Roll, CurPlayer);
+}
+
+void modDeedhold::ResumeTurn() {
+  table_.ShowTurnPanel();
+  Await(Decision::Roll, CurPlayer);
+}
+
+bool modDeedhold::AnswerJail(JailChoice choice) {
+  if (!Take(Decision::JailChoice)) return false;
+  const CheckOnExit check(*this);
+  if (choice == JailChoice::TryDoubles) {
+    ResumeTurn();
+    return true;
+  }
+  // The player leaves jail at once, whether the fee is paid now or owed.
+  Players(CurPlayer).Pos = kJailCorner;
+  PlaceToken(CurPlayer);
+  Charge(PendingDebt{DebtReason::JailFee, kJailFee, CurPlayer, kToBank, 0});
+  return true;
 }
 
 }  // namespace deedhold

@@ -138,24 +138,27 @@ TEST_F(Buildings, WhoAndWhen) {
     const char* what;
     Integer player;
     Integer entry;  // A: Dovrel Avenue, Quenby Avenue, Tarrow Railroad, Vintal Avenue; B: Quorrel Place
-    Long turnState;
+    Decision waiting;
     Integer winner;
     bool allowed;
   } cases[] = {
-      {"the current player, waiting for the dice", 1, 1, kWaitingForDice, 0, true},
-      {"while an offer waits", 1, 1, kOnProperty, 0, true},
-      {"while the dice roll", 1, 1, kDiceRolling, 0, false},
-      {"while the token moves", 1, 1, kTokenMoving, 0, false},
-      {"after the game is over", 1, 1, kNoTurnWaiting, 1, false},
-      {"another player", 2, 1, kWaitingForDice, 0, false},
-      {"a railroad", 1, 3, kWaitingForDice, 0, false},
-      {"a street of an incomplete group", 1, 4, kWaitingForDice, 0, false},
+      {"the current player, waiting for the dice", 1, 1, Decision::Roll, 0, true},
+      {"while an offer waits", 1, 1, Decision::Offer, 0, true},
+      {"while the dice roll or the token moves", 1, 1, Decision::None, 0, false},
+      {"after the game is over", 1, 1, Decision::GameOver, 1, false},
+      {"another player", 2, 1, Decision::Roll, 0, false},
+      {"a railroad", 1, 3, Decision::Roll, 0, false},
+      {"a street of an incomplete group", 1, 4, Decision::Roll, 0, false},
   };
   for (const auto& c : cases) {
     Start(3);
     for (Integer prop : {1, 2, 3, 4}) Own(1, prop);
     for (Integer prop : {27, 28}) Own(2, prop);
-    game.TurnState = c.turnState;
+    game.Waiting = {c.waiting, c.waiting == Decision::None ? PlayerIndex{0} : PlayerIndex{1}};
+    if (c.waiting == Decision::Offer) {
+      game.OfferProp = 5;
+      game.OfferPlayer = 1;
+    }
     game.Winner = c.winner;
     EXPECT_EQ(game.CanChangeBuildings(Action::BuyHouse, c.player, c.entry), c.allowed) << c.what;
     EXPECT_EQ(game.ChangeBuildings(Action::BuyHouse, c.player, c.entry), c.allowed) << c.what;
@@ -169,8 +172,7 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
     Start(3);
     OwnBuilt(debtor, {1, 2}, {1, 2});
     SetCash(debtor, 100);  // enough for a house, not for the debt
-    game.TurnState = kNoTurnWaiting;
-    game.DoFindMoney("rent on X", 150, debtor, "paid", 3, -1);
+    ArrangeDebt(game, debtor, 150, 3);
     EXPECT_FALSE(game.ChangeBuildings(Action::BuyHouse, debtor, 1)) << debtor;
     EXPECT_FALSE(game.ChangeBuildings(Action::SellHouse, debtor, 1)) << debtor;  // uneven
     EXPECT_TRUE(game.ChangeBuildings(Action::SellHouse, debtor, 2)) << debtor;
@@ -205,10 +207,9 @@ TEST_F(Buildings, RentAtEveryLevel) {
   const Long rents[] = {50, 200, 600, 1400, 1700, 2000};
   for (Integer houses = 0; houses <= kHotel; ++houses) {
     Start(3);
-    OwnBuilt(2, {28, 27}, {houses, 4});
+    OwnBuilt(2, {28, 27}, {houses, std::min(houses, kMaxHouses)});  // built evenly
     SetCash(1, 5000);
     game.Players(1).Pos = 39;
-    game.TurnState = kResolvingLanding;
     game.ResolveLanding();
     EXPECT_EQ(game.Players(1).Cash, 5000 - rents[houses]) << houses;
     EXPECT_EQ(game.Players(2).Cash, 1500 + rents[houses]) << houses;
@@ -227,8 +228,7 @@ TEST_F(Buildings, WorthCountsBuildingsAtCost) {
 TEST_F(Buildings, BankruptcyReturnsBuildingsUnpaid) {
   OwnBuilt(2, {1, 2, 28, 27}, {2, 2, 5, 5});
   const std::int64_t ledger = game.BankLedger;
-  game.TurnState = kNoTurnWaiting;
-  game.DoFindMoney("rent on X", 5000, 2, "", 1, -1);
+  ArrangeDebt(game, 2, 5000, 1);
   game.DeclareBankruptcy();
   EXPECT_TRUE(game.Players(2).Owned.empty());
   for (Integer prop : {1, 2, 27, 28}) EXPECT_EQ(game.Props(prop).Owner, 0) << prop;

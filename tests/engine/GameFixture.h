@@ -31,28 +31,41 @@ class GameFixture : public ::testing::Test {
   }
 
   // Gives property `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop) { ArrangeOwner(game, player, prop); }
+  void Own(PlayerIndex player, PropIndex prop) { ArrangeOwner(game, player, prop); }
 
   // Sets a player's cash, the bank giving or taking the difference.
-  void SetCash(Integer player, Long cash) { ArrangeCash(game, player, cash); }
+  void SetCash(PlayerIndex player, Long cash) { ArrangeCash(game, player, cash); }
 
-  // Turns the auction option on; the next auction is won by `bidder` with one bid of `bid`
-  // (a multiple of 10), and then the count runs out.
-  void WinNextAuction(Integer bidder, Integer bid) {
-    game.OptAuction = true;
-    table.OnAuction = [this, bidder, bid] {
-      game.CurrentAuction->PressPause();
-      game.CurrentAuction->NextBid = bid;
-      game.AuctionBid(bidder);
-      while (!game.CurrentAuction->Tick()) {
-      }
-    };
+  // Wins the waiting auction for `bidder` with one bid of `bid` (a multiple of 10), and
+  // lets the count run out.
+  void WinAuction(PlayerIndex bidder, Integer bid) {
+    ASSERT_EQ(game.Waiting.Kind, Decision::Auction);
+    game.AuctionPause();
+    game.CurrentAuction->NextBid = bid;
+    game.AuctionBid(bidder);
+    while (!game.AuctionTick()) {
+    }
   }
 
-  // Rolls the scripted faces for the current player.
+  // Answers the modal questions as their windows do when simply closed: the notice box,
+  // the flat income tax, and trying for doubles in jail.
+  void CloseModalQuestions() {
+    for (;;) {
+      switch (game.Waiting.Kind) {
+        case Decision::Notice: game.CloseNotice(); break;
+        case Decision::IncomeTax: game.PayIncomeTax(IncomeTaxChoice::Flat); break;
+        case Decision::JailChoice: game.AnswerJail(JailChoice::TryDoubles); break;
+        default: return;
+      }
+    }
+  }
+
+  // Rolls the scripted faces for the current player, then closes the modal questions.
   void Roll(int die1, int die2) {
+    CloseModalQuestions();
     random.Roll(die1, die2);
     game.ClickDice();
+    CloseModalQuestions();
   }
 
   // Players' cash, the pot and the bank always add up to the starting money.

@@ -9,9 +9,8 @@ class Payments : public GameFixture {
  protected:
   void SetUp() override { Start(3); }
   // Lands the current player on `space` as the end of a move would.
-  void LandOn(Integer space) {
+  void LandOn(SpaceIndex space) {
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = kResolvingLanding;
     game.ResolveLanding();
   }
 };
@@ -29,14 +28,14 @@ TEST_F(Payments, RentByKindOfProperty) {
       {{8, 21}, 0, false, 12, 7, 70},          // both: 10 x dice
       {{3, 11, 26}, 0, false, 15, 7, 100},     // three railroads
       {{3, 11, 18, 26}, 0, false, 35, 7, 200}, // all four railroads
-      {{28}, 5, false, 39, 7, 2000},           // hotel
+      {{27, 28}, 5, false, 39, 7, 2000},       // hotel
       {{1}, 0, false, 1, 7, 2},                // a lone street, no doubling
       {{1, 2}, 0, true, 3, 7, 4},              // mortgaged, in a complete group: still charged, not doubled
   };
   for (const auto& c : cases) {
     Start(3);
     for (Integer prop : c.ownedByB) Own(2, prop);
-    game.Players(2).Owned(game.Players(2).NumOwned).Houses = c.houses;
+    for (OwnedRec& entry : game.Players(2).Owned) entry.Houses = c.houses;
     game.Players(2).Owned(game.Players(2).NumOwned).Mortgaged = c.mortgaged;
     SetCash(1, 5000);
     game.DiceTotal = c.dice;
@@ -49,22 +48,24 @@ TEST_F(Payments, RentByKindOfProperty) {
 }
 
 TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
+  Own(2, 27);
   Own(2, 28);
   game.Players(2).Owned(1).Houses = 5;
+  game.Players(2).Owned(2).Houses = 5;
   LandOn(39);
-  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
+  EXPECT_EQ(game.Waiting.Kind, Decision::RaiseMoney);
   ASSERT_TRUE(game.Debt);
-  EXPECT_EQ(game.Debt->PayCap, "rent on CrownMere");
-  EXPECT_EQ(game.Debt->strPost, "A pays $2000 rent to B on CrownMere");
+  EXPECT_EQ(texts::DebtReasonText(game, *game.Debt), "rent on CrownMere");
+  EXPECT_EQ(texts::DebtPaidText(game, *game.Debt), "A pays $2000 rent to B on CrownMere");
   EXPECT_EQ(game.Players(1).Cash, 1500);
   const DebtFigures figures = game.FindMoneyFigures();
   EXPECT_EQ(figures.Left, 500);
   EXPECT_FALSE(figures.CanPay);
   EXPECT_FALSE(game.PayDebt());
   // Cash raised by mortgaging is seen at once, and "Pay" settles to the owner.
-  Own(1, 27);
+  Own(1, 25);
   game.Mortgage(1, 1);
-  SetCash(1, game.Players(1).Cash + 325);
+  SetCash(1, game.Players(1).Cash + 340);
   EXPECT_TRUE(game.FindMoneyFigures().CanPay);
   EXPECT_EQ(game.FindMoneyFigures().Left, 0);
   EXPECT_TRUE(game.PayDebt());
@@ -97,8 +98,8 @@ TEST_F(Payments, TaxesAndThePot) {
     Start(3);
     game.OptFreeParkingMoney = c.potOption;
     SetCash(1, c.cash);
-    table.IncomeTaxAnswers = {c.choice};
     LandOn(c.space);
+    if (game.Waiting.Kind == Decision::IncomeTax) game.PayIncomeTax(c.choice);
     EXPECT_EQ(game.Players(1).Cash, c.cashAfter) << c.what;
     EXPECT_EQ(game.FreeParkingCash, c.potAfter) << c.what;
     EXPECT_EQ(game.Debt.has_value(), c.debt) << c.what;
@@ -169,7 +170,7 @@ TEST_F(Payments, OwnsGroupForEveryGroup) {
                {6, true, false}, {7, true, false}, {8, true, false}, {9, false, false}, {10, true, true}};
   for (const auto& c : cases) {
     Start(3);
-    const std::vector<Integer> members = GroupMembers(game.Props, c.group);
+    const std::vector<PropIndex> members = GroupMembers(game.Props, c.group);
     for (std::size_t i = 1; i < members.size(); ++i) Own(2, members[i]);
     EXPECT_EQ(game.OwnsGroup(2, c.group), c.oneMissing) << c.group;
     Own(2, members[0]);
@@ -256,33 +257,31 @@ TEST_F(Payments, BuyAfterSpendingGoesThroughTheRaiseMoneyWindow) {
 
 TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
   game.OptAuction = true;
-  table.OnAuction = [this] {
-    Auction& a = *game.CurrentAuction;
+  LandOn(1);
+  game.DeclineOffer();
+  {
+    const Auction& a = *game.CurrentAuction;
     EXPECT_EQ(game.AuctionBid(2), BidOutcome::NotOpen);  // not begun yet
-    a.PressPause();
+    game.AuctionPause();
     EXPECT_EQ(game.AuctionBid(2), BidOutcome::Made);
     EXPECT_EQ(a.BarHeightOf(2), 75);
     EXPECT_EQ(game.AuctionBid(2), BidOutcome::Made);
     EXPECT_EQ(a.BarHeightOf(2), 135);
     EXPECT_EQ(game.AuctionBid(3), BidOutcome::Made);
     EXPECT_EQ(a.NextBid, 40);
-    while (!a.Tick()) {
-    }
-  };
-  LandOn(1);
-  game.DeclineOffer();
+  }
+  while (!game.AuctionTick()) {
+  }
   EXPECT_EQ(game.Props(1).Owner, 3);
   EXPECT_EQ(game.Players(3).Cash, 1470);
   EXPECT_NE(game.MarqueeText.find("C pays $30 in auction to buy Dovrel Avenue"), std::string::npos);
   EXPECT_EQ(game.CurPlayer, 2);
 
-  table.OnAuction = [this] {
-    game.CurrentAuction->PressPause();
-    while (!game.CurrentAuction->Tick()) {
-    }
-  };
   LandOn(3);
   game.DeclineOffer();
+  game.AuctionPause();
+  while (!game.AuctionTick()) {
+  }
   EXPECT_EQ(game.Props(2).Owner, 0);
   EXPECT_EQ(game.CurPlayer, 3);  // the turn ended once
   EXPECT_EQ(MoneyInPlay(), 4500);
@@ -290,9 +289,10 @@ TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
 
 TEST_F(Payments, AWinnerWithExactlyTheBidBuysAtOnce) {
   SetCash(2, 30);
-  WinNextAuction(2, 30);
+  game.OptAuction = true;
   LandOn(1);
   game.DeclineOffer();
+  WinAuction(2, 30);
   EXPECT_FALSE(game.Debt);
   EXPECT_EQ(table.FindMoneyShown, 0);
   EXPECT_EQ(game.Props(1).Owner, 2);
@@ -326,12 +326,12 @@ TEST_F(Payments, BidsStopAtTheSixteenBitLimit) {
 }
 
 TEST_F(Payments, BankruptcyReturnsPropertiesAndLeavesTheTurnOrder) {
-  game.TurnOrder = OneBased<Integer>();
+  game.TurnOrder = {};
   for (Integer p : {2, 3, 1}) game.TurnOrder.push_back(p);
   game.ShowTurn(2);  // player 3 owes
   Own(3, 1);
   Own(3, 5);
-  game.DoFindMoney("rent on X", 5000, 3, "", 1, -1);
+  ArrangeDebt(game, 3, 5000, 1);
   game.DeclareBankruptcy();
   EXPECT_EQ(game.MarqueeText, "3 declares bankruptcy, all properties are returned to the bank.");
   EXPECT_EQ(game.Props(1).Owner, 0);
@@ -346,15 +346,17 @@ TEST_F(Payments, BankruptcyReturnsPropertiesAndLeavesTheTurnOrder) {
 
 TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
   game.ShowTurn(3);
-  game.DoFindMoney("the Luxury Tax", 75, 3, "", 0, -1);
+  SetCash(3, 0);
+  ArrangeDebt(game, 3, 75, kToBank);
   game.DeclareBankruptcy();
   EXPECT_EQ(game.CurPlayer, 1);
-  game.DoFindMoney("the Luxury Tax", 75, 1, "", 0, -1);
+  SetCash(1, 0);
+  ArrangeDebt(game, 1, 75, kToBank);
   game.DeclareBankruptcy();
   EXPECT_EQ(game.Winner, 2);
   EXPECT_EQ(game.CurPlayer, 2);  // the panels show the winner, not the bankrupt player
   EXPECT_EQ(texts::DiceCaption(game), "Game Over");
-  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
+  EXPECT_EQ(game.Waiting.Kind, Decision::GameOver);
   EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
   EXPECT_EQ(table.Notices, std::vector<std::string>{"B wins the game!"});
   random.Roll(1, 2);
@@ -363,11 +365,12 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
 }
 
 TEST_F(Payments, BankruptAuctionWinnerEndsTheCurrentTurnOnce) {
-  WinNextAuction(3, 3000);
+  game.OptAuction = true;
   LandOn(1);
   game.DeclineOffer();
+  WinAuction(3, 3000);
   ASSERT_TRUE(game.Debt);
-  EXPECT_EQ(game.Debt->PayCap, "to pay for your auction purchase of Dovrel Avenue");
+  EXPECT_EQ(texts::DebtReasonText(game, *game.Debt), "to pay for your auction purchase of Dovrel Avenue");
   EXPECT_EQ(game.Props(1).Owner, 0);
   const int shows = table.TurnPanelShows;
   game.DeclareBankruptcy();
@@ -377,27 +380,27 @@ TEST_F(Payments, BankruptAuctionWinnerEndsTheCurrentTurnOnce) {
 
 TEST_F(Payments, JailFeePaidOrOwedBeforeTheRoll) {
   game.Players(2).Pos = kJailCell;
-  table.JailAnswers = {JailChoice::PayFee};
   game.EndTurn(false);
+  game.AnswerJail(JailChoice::PayFee);
   EXPECT_EQ(game.Players(2).Cash, 1450);
   EXPECT_EQ(game.Players(2).Pos, kJailCorner);
   EXPECT_EQ(game.FreeParkingCash, 50);
-  EXPECT_EQ(game.TurnState, kWaitingForDice);
+  EXPECT_EQ(game.Waiting.Kind, Decision::Roll);
 
   // Short of the fee: out of jail, but the dice stay inert until it is paid.
   game.Players(3).Pos = kJailCell;
   SetCash(3, 49);
-  table.JailAnswers = {JailChoice::PayFee};
   game.EndTurn(false);
+  game.AnswerJail(JailChoice::PayFee);
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
-  EXPECT_EQ(game.TurnState, kNoTurnWaiting);
+  EXPECT_EQ(game.Waiting.Kind, Decision::RaiseMoney);
   random.Roll(1, 2);
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, kJailCorner);
   SetCash(3, 50);
   game.PayDebt();
   EXPECT_EQ(game.CurPlayer, 3);  // the same player now rolls; the turn did not end
-  EXPECT_EQ(game.TurnState, kWaitingForDice);
+  EXPECT_EQ(game.Waiting.Kind, Decision::Roll);
   EXPECT_EQ(game.FreeParkingCash, 50);  // the owed fee went to the bank
   game.ClickDice();
   EXPECT_EQ(game.Players(3).Pos, 13);

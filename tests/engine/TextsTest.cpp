@@ -71,7 +71,7 @@ TEST_F(Texts, ImprovementsListCompleteColourGroupsOnly) {
   Own(1, 1);
   Own(1, 8);
   Own(1, 21);
-  EXPECT_EQ(texts::ImprovableEntries(game, 1), (std::vector<Integer>{1, 3}));
+  EXPECT_EQ(texts::ImprovableEntries(game, 1), (std::vector<EntryIndex>{1, 3}));
   OwnedRec& dovrel = game.Players(1).Owned(3);
   EXPECT_EQ(texts::RentTable(dovrel, game.Props(1)),
             "Rents on Dovrel Ave.\r\n>Rent: 4 (2x)\r\n1h: 10\r\n2h: 30\r\n3h: 90\r\n4h: 160\r\nHotel: 250");

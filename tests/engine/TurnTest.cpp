@@ -51,7 +51,7 @@ TEST_F(Turn, JailRollsByOutcome) {
     game.Players(1).Pos = kJailCell;
     game.Players(1).JailTurns = static_cast<Integer>(c.failedBefore);
     Roll(c.die1, c.die2);
-    if (game.TurnState == kOnProperty) game.DeclineOffer();
+    if (game.Waiting.Kind == Decision::Offer) game.DeclineOffer();
     EXPECT_EQ(game.Players(1).Pos, c.pos) << c.die1 << c.die2;
     EXPECT_EQ(game.CurPlayer, c.nextPlayer) << c.die1 << c.die2;
     EXPECT_EQ(game.DoublesCount, c.doublesCount) << c.die1 << c.die2;
@@ -83,8 +83,7 @@ TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
   } cases[] = {
       {"rent paid at once", 0, 3, [this] { Own(2, 4); }, [] {}},
       {"luxury tax paid at once", 34, 2, [] {}, [] {}},
-      {"income tax paid at once", 0, 2, [this] { table.IncomeTaxAnswers = {IncomeTaxChoice::Flat}; },
-       [] {}},
+      {"income tax paid at once", 0, 2, [] {}, [] {}},
       {"a purchase", 0, 3, [] {}, [this] { game.BuyOffer(); }},
       {"rent paid through the raise-money window",
        0, 3,
@@ -100,9 +99,10 @@ TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
        }},
       {"an auction whose winner goes bankrupt",
        0, 3,
-       [this] { WinNextAuction(2, 3000); },
+       [this] { game.OptAuction = true; },
        [this] {
          game.DeclineOffer();
+         WinAuction(2, 3000);
          EXPECT_EQ(game.Debt->intPayer, 2);
          game.DeclareBankruptcy();
        }},
@@ -115,7 +115,7 @@ TEST_F(Turn, DoublesKeepTheTurnHoweverTheLandingIsSettled) {
     Roll(c.die, c.die);
     c.settle();
     EXPECT_EQ(game.CurPlayer, 1) << c.what;
-    EXPECT_EQ(game.TurnState, kWaitingForDice) << c.what;
+    EXPECT_EQ(game.Waiting.Kind, Decision::Roll) << c.what;
     EXPECT_TRUE(game.RolledDoubles) << c.what;
     EXPECT_EQ(game.DoublesCount, 1) << c.what;
     EXPECT_FALSE(game.Debt) << c.what;
@@ -203,8 +203,8 @@ TEST_F(Turn, TurnMessagesWordForWord) {
 // A bankrupt player's doubles are not handed on: the next player's first double is a firs
 TEST_F(Turn, BankruptcyClearsTheDoubles) {
   Start(3);
-  Own(2, 4);
-  game.Players(2).Owned(1).Houses = 5;  // $550 on Vintal Avenue
+  for (Integer street : {4, 5, 6}) Own(2, street);
+  for (OwnedRec& entry : game.Players(2).Owned) entry.Houses = 5;  // $550 on Vintal Avenue
   SetCash(1, 100);
   Roll(1, 1);  // a chest; rolls again
   Roll(2, 2);  // Vintal Avenue, short of the rent
@@ -234,9 +234,12 @@ TEST_F(Turn, EndTurnWrapsAndStays) {
 
 TEST_F(Turn, DiceReactOnlyWhileWaitingForThem) {
   Start();
-  game.TurnState = kOnProperty;
+  // An offer waits instead.
+  game.OfferProp = 1;
+  game.OfferPlayer = 1;
+  game.Waiting = {Decision::Offer, 1};
   random.Roll(1, 2);
-  game.ClickDice();
+  EXPECT_FALSE(game.ClickDice());
   EXPECT_EQ(game.Players(1).Pos, 0);
   EXPECT_EQ(random.Values.size(), 2u);
 }
@@ -257,7 +260,7 @@ TEST_F(Turn, ClosingTheProgramMidMoveAbandonsTheRoll) {
   table.Closing = true;
   Roll(1, 2);
   EXPECT_EQ(game.Players(1).Pos, 1);  // stopped after the first step
-  EXPECT_EQ(game.TurnState, kTokenMoving);
+  EXPECT_FALSE(AtRest(game.Waiting));
   EXPECT_EQ(table.OffersShown, 0);
 }
 

@@ -21,7 +21,7 @@ class StateDigest {
     Add(static_cast<std::int64_t>(text.size()));
     for (char c : text) Mix(static_cast<unsigned char>(c));
   }
-  void Add(const modDeedhold& game, const std::vector<std::string>& notices) {
+  void Add(const GameState& game, const std::vector<std::string>& notices) {
     for (const PlayerRec& p : game.Players) {
       Add(p.Cash);
       Add(p.Pos);
@@ -36,7 +36,7 @@ class StateDigest {
     for (const PropertyRec& prop : game.Props) Add(prop.Owner);
     Add(game.FreeParkingCash);
     Add(static_cast<std::int64_t>(game.TurnOrder.size()));
-    for (Integer player : game.TurnOrder) Add(player);
+    for (PlayerIndex player : game.TurnOrder) Add(player);
     Add(game.CurPlayer);
     Add(game.Winner);
     Add(game.MarqueeText);

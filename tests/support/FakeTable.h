@@ -1,25 +1,25 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold::testing {
 
-// A table that answers at once and records what the engine showed. Modal questions take
-// their answers from queues (or a callback), so a test scripts every decision.
+// A table that records what the engine showed, and which decisions it announced. It
+// answers nothing: a test answers the waiting decision through the game's operations.
 class FakeTable : public TableInterface {
  public:
   void ShowDieFace(int die, int face) override { DieFaces.push_back({die, face}); }
   void ShowDoublesStars(bool shown) override { StarsShown = shown; }
-  TokenOffset MeasureTokenOffset(Integer player) override {
+  TokenOffset MeasureTokenOffset(PlayerIndex player) override {
     return {static_cast<Integer>(player * 10), static_cast<Integer>(player * 20)};
   }
-  void SetUpToken(Integer player, bool shown) override { TokensShown.push_back({player, shown}); }
-  void MoveToken(Integer player, Integer space, Integer, Integer) override { TokenMoves.push_back({player, space}); }
+  void SetUpToken(PlayerIndex player, bool shown) override { TokensShown.push_back({player, shown}); }
+  void MoveToken(PlayerIndex player, SpaceIndex space, Integer, Integer) override { TokenMoves.push_back({player, space}); }
   bool Pause(int milliseconds) override {
     PausedMs += milliseconds;
     return !Closing;
@@ -27,18 +27,20 @@ class FakeTable : public TableInterface {
   void ShowTurnPanel() override { ++TurnPanelShows; }
   void MarqueeWaiting() override {}  // no line to scroll: tests read MarqueeText
   void RefreshPlayerPanel() override {}
-  void ShowNotice(const std::string& text) override { Notices.push_back(text); }
-  void ShowOffer() override { ++OffersShown; if (OnOffer) OnOffer(); }
-  void RunAuction() override { ++AuctionsRun; if (OnAuction) OnAuction(); }
-  IncomeTaxChoice AskIncomeTax() override {
-    ++IncomeTaxAsked;
-    return Pop(IncomeTaxAnswers, IncomeTaxChoice::Flat);
+  void DecisionWaiting(const GameState& state) override {
+    switch (state.Waiting.Kind) {
+      case Decision::Offer: ++OffersShown; break;
+      case Decision::Auction: ++AuctionsRun; break;
+      case Decision::IncomeTax: ++IncomeTaxAsked; break;
+      case Decision::JailChoice: ++JailAsked; break;
+      case Decision::RaiseMoney: ++FindMoneyShown; break;
+      case Decision::Notice:
+      case Decision::GameOver: Notices.push_back(texts::NoticeText(state)); break;
+      case Decision::None:
+      case Decision::NoGame:
+      case Decision::Roll: break;
+    }
   }
-  JailChoice AskJailChoice() override {
-    ++JailAsked;
-    return Pop(JailAnswers, JailChoice::TryDoubles);
-  }
-  void ShowFindMoney() override { ++FindMoneyShown; if (OnFindMoney) OnFindMoney(); }
 
   struct Pair {
     int a, b;
@@ -47,24 +49,11 @@ class FakeTable : public TableInterface {
   std::vector<Pair> DieFaces;
   std::vector<Pair> TokensShown;
   std::vector<Pair> TokenMoves;
-  std::vector<std::string> Notices;
+  std::vector<std::string> Notices;  // the texts of the notice boxes, the game's end included
   bool StarsShown = false;
   bool Closing = false;
   long PausedMs = 0;
   int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0;
-  std::deque<IncomeTaxChoice> IncomeTaxAnswers;
-  std::deque<JailChoice> JailAnswers;
-  // Optional reactions, run when the window would open (the modal ones before returning).
-  std::function<void()> OnOffer, OnAuction, OnFindMoney;
-
- private:
-  template <class T>
-  static T Pop(std::deque<T>& answers, T fallback) {
-    if (answers.empty()) return fallback;
-    T answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
 };
 
 // Random values chosen by the test: each die face f is given as (f - 1) / 6 + a little.

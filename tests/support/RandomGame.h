@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/Game.h"
-#include "tests/support/Consistency.h"
+#include "tests/support/Arrange.h"
 #include "tests/support/FakeTable.h"
 
 namespace deedhold::testing {
@@ -39,16 +40,28 @@ enum class Builders {
 
 // A headless game whose dice and every decision (buy, bid, build, mortgage, pay or give up,
 // the tax and jail choices) follow from one seed, checked for consistency after every step.
+// It answers only what the game's waiting decision asks.
 class RandomGame {
  public:
   explicit RandomGame(std::uint32_t seed, Builders builders = Builders::ClickAtRandom)
-      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {
-    table_.OnOffer = [this] { offerOpen_ = true; };
-    table_.OnAuction = [this] { Bid(); };
-  }
+      : builders_(builders), choices_(seed), dice_(seed * 7919ULL + 1), game_(table_, dice_) {}
 
-  // Plays until a player has won or `maxRolls` rolls were made, checking after every step.
-  Outcome Play(int maxRolls) {
+  // A copy of a game at rest, with its own dice, choices and table, to be played on apart.
+  RandomGame(const RandomGame& other)
+      : builders_(other.builders_),
+        choices_(other.choices_),
+        dice_(other.dice_),
+        game_(table_, dice_),
+        rolls_(other.rolls_),
+        buildingChanges_(other.buildingChanges_),
+        expectedTurnStarts_(other.expectedTurnStarts_) {
+    game_.Restore(other.game_.State());
+    table_ = other.table_;  // the restored decision's announcement is not a new one
+  }
+  RandomGame& operator=(const RandomGame&) = delete;
+
+  // Sets up a game of 2 to 8 poor players with random options.
+  bool Start() {
     game_.InitBoard();
     game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = !Chance(4);
@@ -56,78 +69,109 @@ class RandomGame {
     const int n = 2 + static_cast<int>(choices_() % 7);
     std::vector<PlayerSetup> setups;
     for (int i = 1; i <= n; ++i) setups.push_back({"P" + std::to_string(i), i, ""});
-    if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return {"NewGame refused", false};
+    if (!game_.NewGame(setups, game_.RandomTurnOrder(static_cast<Integer>(n)))) return false;
     // Poor players meet debts early, so most games reach bankruptcies and a winner.
-    for (PlayerRec& p : game_.Players) {
-      const Long keep = 100 + static_cast<Long>(choices_() % 500);
-      game_.BankLedger += p.Cash - keep;
-      p.Cash = keep;
-    }
+    for (PlayerIndex player = 1; player <= n; ++player) ArrangeCash(game_, player, 100 + static_cast<Long>(choices_() % 500));
+    return true;
+  }
 
-    for (int rolls = 0; rolls < maxRolls && game_.Winner == 0;) {
-      if (std::string why = Check(); !why.empty()) return {why, false};
-      table_.IncomeTaxAnswers = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat};
-      table_.JailAnswers = {Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
-      if (game_.Debt) {
+  // One step: answers the decision that waits, and the questions that follow within the
+  // same step. Empty when every check held, else what went wrong.
+  std::string Step() {
+    if (std::string why = Check(); !why.empty()) return why;
+    answers_ = {Chance(2) ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat,
+                Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles};
+    const PlayerIndex current = game_.CurPlayer;
+    switch (game_.Waiting.Kind) {
+      case Decision::RaiseMoney:
         SettleDebt();
-      } else if (offerOpen_) {
-        offerOpen_ = false;
-        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(game_.CurPlayer);
+        break;
+      case Decision::Offer:
+        if (builders_ == Builders::ClickAtRandom && Chance(4)) ChangeBuildingsAtRandom(current);
         Chance(3) ? game_.DeclineOffer() : game_.BuyOffer();
-      } else if (game_.TurnState == kWaitingForDice) {
-        if (Chance(5)) ShuffleMortgages(game_.CurPlayer);
-        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(game_.CurPlayer);
-        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(game_.CurPlayer);
+        break;
+      case Decision::Roll:
+        if (Chance(5)) ShuffleMortgages(current);
+        if (builders_ == Builders::ClickAtRandom && Chance(2)) ChangeBuildingsAtRandom(current);
+        if (builders_ == Builders::WheneverAffordable) BuildWhileAffordable(current);
         game_.ClickDice();
-        ++rolls;
+        ++rolls_;
         ++expectedTurnStarts_;
-      } else {
-        return {"stuck in turn state " + std::to_string(game_.TurnState), false};
-      }
+        break;
+      default:
+        return "stuck at decision " + std::to_string(static_cast<int>(game_.Waiting.Kind));
     }
-    if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return {why, false};
-    return {"", game_.Winner != 0, static_cast<int>(bankrupt_.count()), buildingChanges_};
+    AnswerQuestions();
+    return {};
+  }
+
+  // Plays until a player has won or `maxRolls` rolls were made, checking after every step.
+  Outcome Play(int maxRolls) {
+    if (!Start()) return {"NewGame refused", false};
+    return PlayOn(maxRolls);
+  }
+
+  Outcome PlayOn(int maxRolls) {
+    while (rolls_ < maxRolls && game_.Winner == 0) {
+      if (std::string why = Step(); !why.empty()) return {why, false};
+    }
+    if (std::string why = CheckConsistency(game_); !why.empty()) return {why, false};
+    int bankruptcies = 0;
+    for (const PlayerRec& p : game_.Players) bankruptcies += p.Bankrupt ? 1 : 0;
+    return {"", game_.Winner != 0, bankruptcies, buildingChanges_};
   }
 
   const modDeedhold& Game() const { return game_; }
+  modDeedhold& Game() { return game_; }
   const FakeTable& Table() const { return table_; }
+  int Rolls() const { return rolls_; }
 
  private:
   bool Chance(int oneIn) { return choices_() % static_cast<unsigned>(oneIn) == 0; }
 
   std::string Check() {
-    if (std::string why = Inconsistency(game_, bankrupt_); !why.empty()) return why;
-    const bool resting = game_.TurnState == kWaitingForDice && !game_.Debt && !offerOpen_;
-    if (resting && TurnStarts() != expectedTurnStarts_) {
+    if (std::string why = CheckConsistency(game_); !why.empty()) return why;
+    if (game_.Waiting.Kind == Decision::Roll && TurnStarts() != expectedTurnStarts_) {
       return "turns ended " + std::to_string(TurnStarts()) + " times, expected " + std::to_string(expectedTurnStarts_);
     }
     return {};
   }
 
-  // Each roll hands play on exactly once; a jail fee settled through a debt hands it on
-  // (to the payer again, or past a bankrupt) without a roll.
+  // Each roll hands play on exactly once. The turn panel shows once per turn, and once more
+  // when a jailed player's choice has been answered.
   int TurnStarts() const { return table_.TurnPanelShows - table_.JailAsked; }
 
+  // The questions a step leads to: the auction, the notice, the tax and jail choices (each
+  // answered once with the step's drawn answer, then with the default).
+  void AnswerQuestions() {
+    for (;;) {
+      switch (game_.Waiting.Kind) {
+        case Decision::Auction: Bid(); break;
+        case Decision::Notice: game_.CloseNotice(); break;
+        case Decision::IncomeTax: game_.PayIncomeTax(std::exchange(answers_.tax, IncomeTaxChoice::Flat)); break;
+        case Decision::JailChoice: game_.AnswerJail(std::exchange(answers_.jail, JailChoice::TryDoubles)); break;
+        default: return;
+      }
+    }
+  }
+
   void SettleDebt() {
-    const Integer payer = game_.Debt->intPayer;
-    const bool jailFee = game_.Debt->ResumesTurn;
+    const PlayerIndex payer = game_.Debt->intPayer;
     if (!Chance(6)) {
       const PlayerRec& p = game_.Players(payer);
       SellBuildingsUntilCovered(payer);
-      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         game_.Mortgage(payer, entry);
       }
     }
-    if (jailFee) ++expectedTurnStarts_;
     if (game_.FindMoneyFigures().CanPay && !Chance(3)) {
       game_.PayDebt();
     } else {
-      bankrupt_.set(static_cast<std::size_t>(payer));
       game_.DeclareBankruptcy();
     }
   }
 
-  void ShuffleMortgages(Integer player) {
+  void ShuffleMortgages(PlayerIndex player) {
     const PlayerRec& p = game_.Players(player);
     if (p.NumOwned == 0) return;
     const auto entry = static_cast<Integer>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
@@ -136,7 +180,7 @@ class RandomGame {
 
   // A few clicks on the building buttons of random entries, allowed or not; the engine
   // refuses what the rules do not allow.
-  void ChangeBuildingsAtRandom(Integer player) {
+  void ChangeBuildingsAtRandom(PlayerIndex player) {
     const PlayerRec& p = game_.Players(player);
     if (p.NumOwned == 0) return;
     for (int click = 0; click < 4; ++click) {
@@ -147,12 +191,12 @@ class RandomGame {
 
   // Round after round, one building on every street that may take one, so the groups rise
   // evenly until the reserve would be touched.
-  void BuildWhileAffordable(Integer player) {
+  void BuildWhileAffordable(PlayerIndex player) {
     constexpr Long kReserve = 200;
     const PlayerRec& p = game_.Players(player);
     for (bool built = true; built;) {
       built = false;
-      for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
         if (p.Cash - game_.Props(p.Owned(entry).PropNum).HouseCost < kReserve) continue;
         if (game_.ChangeBuildings(BuildingAction::BuyHouse, player, entry) ||
             game_.ChangeBuildings(BuildingAction::BuyHotel, player, entry)) {
@@ -164,11 +208,11 @@ class RandomGame {
   }
 
   // Buildings go before mortgages: no street of a group that has any can be mortgaged.
-  void SellBuildingsUntilCovered(Integer payer) {
+  void SellBuildingsUntilCovered(PlayerIndex payer) {
     const PlayerRec& p = game_.Players(payer);
     for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
       sold = false;
-      for (Integer entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
         if (game_.ChangeBuildings(BuildingAction::SellHotel, payer, entry) ||
             game_.ChangeBuildings(BuildingAction::SellHouse, payer, entry)) {
           sold = true;
@@ -178,21 +222,21 @@ class RandomGame {
     }
   }
 
+  // Bids, pauses and ticks until the auction is settled.
   void Bid() {
-    Auction& auction = *game_.CurrentAuction;
     // High ceilings leave winners short, so debts and bankruptcies come often.
-    const int ceiling = game_.Props(auction.Prop).Price + static_cast<int>(choices_() % 8000);
-    auction.PressPause();
-    while (auction.Phase != AuctionPhase::Ended) {
+    const int ceiling = game_.Props(game_.CurrentAuction->Prop).Price + static_cast<int>(choices_() % 8000);
+    game_.AuctionPause();
+    while (game_.Waiting.Kind == Decision::Auction) {
       const unsigned pick = choices_() % 100;
-      if (pick < 60 && auction.NextBid <= ceiling) {
+      if (pick < 60 && game_.CurrentAuction->NextBid <= ceiling) {
         game_.AuctionBid(static_cast<Integer>(1 + choices_() % kMaxPlayers));
       } else if (pick < 62) {
-        auction.PressPause();
-        if (Chance(4)) auction.EndNow();  // closed while paused
-        else auction.PressPause();
+        game_.AuctionPause();
+        if (Chance(4)) game_.CloseAuction();  // closed while paused
+        else game_.AuctionPause();
       } else {
-        auction.Tick();
+        game_.AuctionTick();
       }
     }
   }
@@ -202,8 +246,11 @@ class RandomGame {
   SeededRandom dice_;
   FakeTable table_;
   modDeedhold game_;
-  PlayerSet bankrupt_;
-  bool offerOpen_ = false;
+  struct Answers {
+    IncomeTaxChoice tax = IncomeTaxChoice::Flat;
+    JailChoice jail = JailChoice::TryDoubles;
+  } answers_;
+  int rolls_ = 0;
   int buildingChanges_ = 0;
   int expectedTurnStarts_ = 1;  // the first turn is shown by the game's start
 };
