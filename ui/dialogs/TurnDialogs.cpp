@@ -1,18 +1,25 @@
 #include "ui/dialogs/TurnDialogs.h"
 
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
+#include "ui/dialogs/OverBoard.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
 #include "ui/dialogs/frmFindMoney.h"
 #include "ui/dialogs/frmIncomeTax.h"
 #include "ui/dialogs/frmPayJail.h"
-#include "ui/dialogs/OverBoard.h"
 
 namespace deedhold::ui {
 
 namespace {
+
+// What a window manager's title bar takes beside the title: its icon and its buttons.
+constexpr int kTitleBarButtonsRoom = 160;
 
 // Runs `window` modally and hands it back once closed, or null when its parent went away
 // during exec() and took the window with it.
@@ -28,6 +35,33 @@ std::unique_ptr<Window> RunModal(Window* window) {
 TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
     : QObject(mainWindow), game_(game), mainWindow_(mainWindow) {}
 
+void TurnDialogs::DecisionWaiting(const Pending& waiting) {
+  const unsigned announcement = ++announcements_;
+  QTimer::singleShot(0, this, [this, announcement, waiting] {
+    // Answered meanwhile, announced again, or the program is closing: nothing to open.
+    if (announcement != announcements_ || game_.Waiting != waiting) return;
+    if (!mainWindow_ || !mainWindow_->isVisible()) return;
+    Open();
+  });
+}
+
+void TurnDialogs::Open() {
+  switch (game_.Waiting.Kind) {
+    case Decision::Offer: ShowOffer(); break;
+    case Decision::Auction: RunAuction(); break;
+    case Decision::IncomeTax: AskIncomeTax(); break;
+    case Decision::JailChoice: AskJailChoice(); break;
+    case Decision::RaiseMoney: ShowFindMoney(); break;
+    case Decision::Notice:
+      if (ShowNotice(texts::NoticeText(game_))) game_.CloseNotice();
+      break;
+    case Decision::GameOver: ShowNotice(texts::NoticeText(game_)); break;
+    case Decision::None:
+    case Decision::NoGame:
+    case Decision::Roll: break;
+  }
+}
+
 void TurnDialogs::ShowOffer() {
   auto* offer = new frmBuyProp(game_, mainWindow_);
   // The first offer opens over the board, leaving the player panel free for mortgaging.
@@ -40,23 +74,35 @@ void TurnDialogs::ShowOffer() {
   offer->Open();
 }
 
-void TurnDialogs::RunAuction() {
-  if (game_.CurrentAuction) RunModal(new frmAuction(game_, mainWindow_));
-}
+void TurnDialogs::RunAuction() { RunModal(new frmAuction(game_, mainWindow_)); }
 
-IncomeTaxChoice TurnDialogs::AskIncomeTax() {
+void TurnDialogs::AskIncomeTax() {
   const auto window = RunModal(new frmIncomeTax(mainWindow_));
-  return window ? window->Choice() : IncomeTaxChoice::Flat;
+  if (window) game_.PayIncomeTax(window->Choice());
 }
 
-JailChoice TurnDialogs::AskJailChoice() {
+void TurnDialogs::AskJailChoice() {
   const auto window = RunModal(new frmPayJail(mainWindow_));
-  return window ? window->Choice() : JailChoice::TryDoubles;
+  if (window) game_.AnswerJail(window->Choice());
 }
 
 void TurnDialogs::ShowFindMoney() {
   if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
   findMoney_->ShowDebt();
+}
+
+bool TurnDialogs::ShowNotice(const std::string& text) {
+  const QString title = QStringLiteral("Deedhold");
+  auto* notice = new QMessageBox(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok, mainWindow_);
+  notice->setTextFormat(Qt::PlainText);
+  // A short notice would make a box so narrow that the window manager shortens its title.
+  auto* grid = qobject_cast<QGridLayout*>(notice->layout());
+  if (grid != nullptr) {
+    const int titleRoom = notice->fontMetrics().horizontalAdvance(title) + kTitleBarButtonsRoom;
+    grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  return RunModal(notice) != nullptr;
 }
 
 }  // namespace deedhold::ui

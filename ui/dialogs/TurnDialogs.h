@@ -4,8 +4,9 @@
 #include <QPoint>
 #include <QPointer>
 #include <optional>
+#include <string>
 
-#include "engine/TableInterface.h"
+#include "engine/GameState.h"
 
 class QWidget;
 
@@ -17,23 +18,33 @@ namespace deedhold::ui {
 
 class frmFindMoney;
 
-// Opens the windows through which a turn asks for a decision or a payment. The main
-// window forwards the matching calls of the engine's TableInterface here.
+// Opens the window a waiting decision asks for, and answers the engine from it: the
+// purchase offer and the raise-money window without blocking, the auction, the income tax,
+// the jail choice and the notice box modally.
 class TurnDialogs : public QObject {
   Q_OBJECT
  public:
   TurnDialogs(modDeedhold& game, QWidget* mainWindow);
 
-  void ShowOffer();                // frmBuyProp, non-blocking
-  void RunAuction();               // frmAuction, modal
-  IncomeTaxChoice AskIncomeTax();  // frmIncomeTax, modal
-  JailChoice AskJailChoice();      // frmPayJail, modal
-  void ShowFindMoney();            // frmFindMoney, non-blocking, one instance kept
+  // The game announced `waiting`. Its window opens from a queued call, once the rules that
+  // led to it have returned, and only if the decision still waits and the main window shows.
+  void DecisionWaiting(const Pending& waiting);
 
  private:
+  void Open();
+  void ShowOffer();      // frmBuyProp, non-blocking
+  void RunAuction();     // frmAuction, modal
+  void AskIncomeTax();   // frmIncomeTax, modal
+  void AskJailChoice();  // frmPayJail, modal
+  void ShowFindMoney();  // frmFindMoney, non-blocking, one instance kept
+  // A modal box titled "Deedhold" with an OK button; false when the main window went away.
+  bool ShowNotice(const std::string& text);
+
   modDeedhold& game_;
   QPointer<QWidget> mainWindow_;
   QPointer<frmFindMoney> findMoney_;
+  // Counts announcements, so that of several queued openings only the latest one opens.
+  unsigned announcements_ = 0;
   // Where the last offer closed: the next one opens there, so an offer the player moved
   // aside stays aside.
   std::optional<QPoint> offerPlace_;

@@ -119,7 +119,7 @@ void frmAuction::CreateBidders() {
   }
 }
 
-Auction& frmAuction::auction() { return *game_.CurrentAuction; }
+const Auction& frmAuction::auction() const { return *game_.CurrentAuction; }
 
 void frmAuction::ReCenter() { card_.ReCenter(); }
 
@@ -143,17 +143,17 @@ bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmAuction::closeEvent(QCloseEvent* event) {
-  if (auction().Phase == AuctionPhase::Running) {
+  // Refused while the auction runs; otherwise the sale is settled as it stands.
+  if (!game_.CloseAuction()) {
     event->ignore();
     return;
   }
-  auction().EndNow();
   End();
   event->accept();
 }
 
 void frmAuction::PressPause() {
-  auction().PressPause();
+  game_.AuctionPause();
   if (auction().Phase == AuctionPhase::Running) {
     tmrAuction_->start();
   } else {
@@ -168,7 +168,7 @@ void frmAuction::BidFor(int player) {
 }
 
 void frmAuction::Tick() {
-  if (auction().Tick()) {
+  if (game_.AuctionTick()) {
     End();
     return;
   }

@@ -21,12 +21,12 @@ namespace deedhold::ui {
 class PenLine;
 
 // The timed auction of a declined property, bid from the one keyboard or by clicking.
-// Modal; it drives the game's CurrentAuction and closes when that has ended. The engine
-// settles the sale after the window has closed.
+// Modal; it shows the game's CurrentAuction, passes the pause button, the bids and the
+// clock's seconds to the engine, and closes once the engine has settled the sale.
 class frmAuction : public QDialog {
   Q_OBJECT
  public:
-  // The game's CurrentAuction must be set up for the game's OfferProp.
+  // The game must be waiting for the auction.
   frmAuction(modDeedhold& game, QWidget* mainWindow);
 
   void ReCenter();
@@ -39,7 +39,7 @@ class frmAuction : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Auction& auction();
+  const Auction& auction() const;
   void CreateBidders();
   void PressPause();
   void BidFor(int player);

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "engine/Game.h"
@@ -72,18 +71,13 @@ void frmBuyProp::hideEvent(QHideEvent* event) {
 
 void frmBuyProp::reject() { cmdDontBuy_->click(); }
 
-void frmBuyProp::Answer(void (modDeedhold::*engineCall)()) {
-  // One answer per offer, even if a second click or key arrives before the window is gone.
-  if (answered_) return;
-  answered_ = true;
+void frmBuyProp::Answer(bool (modDeedhold::*engineCall)()) {
   // Hidden first, so whatever the engine opens next (the auction, the next player's
-  // jail question) is not covered by this window.
+  // jail question) is not covered by this window. A second click or key before the
+  // window is gone finds the offer answered, and the engine refuses it.
   hide();
-  // Destroyed only after the engine has finished: a deletion requested earlier could be
-  // carried out by the auction's event loop while this window's click is still running.
-  const QPointer<frmBuyProp> alive(this);
   (game_.*engineCall)();
-  if (alive) deleteLater();
+  deleteLater();
 }
 
 }  // namespace deedhold::ui

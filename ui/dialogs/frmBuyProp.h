@@ -37,14 +37,13 @@ class frmBuyProp : public QDialog {
 
  private:
   // Closes the offer for good, then lets the engine act on the answer.
-  void Answer(void (modDeedhold::*engineCall)());
+  void Answer(bool (modDeedhold::*engineCall)());
 
   modDeedhold& game_;
   TitleDeedCard card_;
   QLabel* lblDisplay_;
   QPushButton* cmdBuy_;
   QPushButton* cmdDontBuy_;
-  bool answered_ = false;
 };
 
 }  // namespace deedhold::ui

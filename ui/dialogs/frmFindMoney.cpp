@@ -105,7 +105,7 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
 
 void frmFindMoney::ShowDebt() {
   if (!game_.Debt) return;
-  lblPayment_->setText(QString::fromStdString(game_.Debt->PayCap));
+  lblPayment_->setText(QString::fromStdString(texts::DebtReasonText(game_, *game_.Debt)));
   lblPayment_->adjustSize();
   lblPayment_->move(lblCaption_->geometry().right() + 1 + Px(kHeadingGap), lblCaption_->y());
   Refresh();
@@ -150,7 +150,7 @@ void frmFindMoney::Refresh() {
 
 void frmFindMoney::Pay() {
   // Hidden before the engine passes the turn on, so that what it opens next is not under
-  // this window; the engine may even bring it back for the next player's debt.
+  // this window; the next player's debt brings it back.
   hide();
   // Refused when the cash fell short again since the last refresh: the debt stays open.
   if (!game_.PayDebt()) ShowDebt();

@@ -5,12 +5,10 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,8 +34,6 @@ constexpr int kMarqueeTickMs = 100;
 constexpr int kOptionsTab = 3;
 constexpr double kTabCaptionPoints = 8.25;
 constexpr int kTabCaptionMargin = 10;
-// What a window manager's title bar takes beside the title: its icon and its buttons.
-constexpr int kTitleBarButtonsRoom = 160;
 
 struct OptionBox {
   const char* name;
@@ -303,13 +299,13 @@ void frmDeedhold::ShowDoublesStars(bool shown) {
   for (QLabel* star : imgStar_) star->setVisible(shown);
 }
 
-TokenOffset frmDeedhold::MeasureTokenOffset(Integer player) {
+TokenOffset frmDeedhold::MeasureTokenOffset(PlayerIndex player) {
   const layout::TwipsPoint start = layout::kTokenStarts.at(static_cast<std::size_t>(player - 1));
   return {static_cast<Integer>(start.left - layout::kTokenBox.left),
           static_cast<Integer>(start.top - layout::kTokenBox.top)};
 }
 
-void frmDeedhold::SetUpToken(Integer player, bool shown) {
+void frmDeedhold::SetUpToken(PlayerIndex player, bool shown) {
   QLabel* token = imgPlayer_(player);
   token->setVisible(shown);
   if (!shown) return;
@@ -335,7 +331,7 @@ QPixmap frmDeedhold::BuiltInTokenPicture(Integer player, Long iconNum) {
   return BuiltInPicture(QStringLiteral("token%1.png").arg(player));
 }
 
-void frmDeedhold::MoveToken(Integer player, Integer space, Integer dx, Integer dy) {
+void frmDeedhold::MoveToken(PlayerIndex player, SpaceIndex space, Integer dx, Integer dy) {
   const QWidget* marker = shpPos_.at(static_cast<std::size_t>(space));
   imgPlayer_(player)->move(marker->pos() + QPoint(Px(dx), Px(dy)));
   // The position text follows the moving token, so an offer or a payment never shows
@@ -382,41 +378,11 @@ void frmDeedhold::ShowTurnPanel() {
 
 void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
 
-void frmDeedhold::ShowNotice(const std::string& text) {
-  if (closing_) return;
-  const QString title = QStringLiteral("Deedhold");
-  QMessageBox notice(QMessageBox::NoIcon, title, FromEngine(text), QMessageBox::Ok, this);
-  notice.setTextFormat(Qt::PlainText);
-  // A short notice would make a box so narrow that the window manager shortens its title.
-  auto* grid = qobject_cast<QGridLayout*>(notice.layout());
-  if (grid != nullptr) {
-    const int titleRoom = notice.fontMetrics().horizontalAdvance(title) + kTitleBarButtonsRoom;
-    grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                  grid->columnCount());
-  }
-  notice.exec();
-}
-
-// While the window closes, no new window opens: the program is ending.
-void frmDeedhold::ShowOffer() {
-  if (!closing_) dialogs_->ShowOffer();
-}
-
-void frmDeedhold::RunAuction() {
-  if (!closing_) dialogs_->RunAuction();
-}
-
-IncomeTaxChoice frmDeedhold::AskIncomeTax() {
-  return closing_ ? IncomeTaxChoice::Flat : dialogs_->AskIncomeTax();
-}
-
-JailChoice frmDeedhold::AskJailChoice() { return closing_ ? JailChoice::TryDoubles : dialogs_->AskJailChoice(); }
-
-void frmDeedhold::ShowFindMoney() {
-  if (closing_) return;
-  // The panel turns to the payer, whose properties raise the money.
+void frmDeedhold::DecisionWaiting(const GameState& state) {
+  // What the panel's buttons may do has changed: the player it acts for, building allowed again.
   UpdateTabs();
-  dialogs_->ShowFindMoney();
+  // While the window closes, no new window opens: the program is ending.
+  if (!closing_) dialogs_->DecisionWaiting(state.Waiting);
 }
 
 void frmDeedhold::closeEvent(QCloseEvent* event) {

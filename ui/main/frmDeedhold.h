@@ -21,7 +21,7 @@ class TurnDialogs;
 
 // The game's main window: the board with the tokens, the message line, the turn panel
 // with the dice and the tabs, and the options. It owns the game and is the engine's
-// table: the rules call it to show what happens and to ask the players.
+// table: the rules call it to show what happens and to announce what they wait for.
 class frmDeedhold final : public QMainWindow, public TableInterface {
   Q_OBJECT
  public:
@@ -44,19 +44,14 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   // ---- The engine's table ----
   void ShowDieFace(int die, int face) override;
   void ShowDoublesStars(bool shown) override;
-  TokenOffset MeasureTokenOffset(Integer player) override;
-  void SetUpToken(Integer player, bool shown) override;
-  void MoveToken(Integer player, Integer space, Integer dx, Integer dy) override;
+  TokenOffset MeasureTokenOffset(PlayerIndex player) override;
+  void SetUpToken(PlayerIndex player, bool shown) override;
+  void MoveToken(PlayerIndex player, SpaceIndex space, Integer dx, Integer dy) override;
   bool Pause(int milliseconds) override;
   void ShowTurnPanel() override;
   void MarqueeWaiting() override;
   void RefreshPlayerPanel() override;
-  void ShowNotice(const std::string& text) override;
-  void ShowOffer() override;
-  void RunAuction() override;
-  IncomeTaxChoice AskIncomeTax() override;
-  JailChoice AskJailChoice() override;
-  void ShowFindMoney() override;
+  void DecisionWaiting(const GameState& state) override;
 
  signals:
   // The window is closing: the program ends.
