@@ -7,6 +7,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/OverBoard.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
@@ -32,8 +33,8 @@ std::unique_ptr<Window> RunModal(Window* window) {
 
 }  // namespace
 
-TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
-    : QObject(mainWindow), game_(game), mainWindow_(mainWindow) {}
+TurnDialogs::TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainWindow)
+    : QObject(mainWindow), game_(game), hands_(hands), mainWindow_(mainWindow) {}
 
 void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   const unsigned announcement = ++announcements_;
@@ -53,12 +54,14 @@ void TurnDialogs::Open() {
     case Decision::JailChoice: AskJailChoice(); break;
     case Decision::RaiseMoney: ShowFindMoney(); break;
     case Decision::Notice:
-      if (ShowNotice(texts::NoticeText(game_))) game_.CloseNotice();
+      if (ShowNotice(texts::NoticeText(game_), hands_.ComputerAsked())) game_.CloseNotice();
       break;
-    case Decision::GameOver: ShowNotice(texts::NoticeText(game_)); break;
+    case Decision::GameOver: ShowNotice(texts::NoticeText(game_), false); break;
+    case Decision::Roll:
+      if (hands_.ComputerAsked()) hands_.Roll();
+      break;
     case Decision::None:
-    case Decision::NoGame:
-    case Decision::Roll: break;
+    case Decision::NoGame: break;
   }
 }
 
@@ -72,26 +75,36 @@ void TurnDialogs::ShowOffer() {
   }
   connect(offer, &frmBuyProp::Closed, this, [this](QPoint place) { offerPlace_ = place; });
   offer->Open();
+  if (hands_.ComputerAsked()) hands_.Answer(offer);
 }
 
-void TurnDialogs::RunAuction() { RunModal(new frmAuction(game_, mainWindow_)); }
+void TurnDialogs::RunAuction() {
+  auto* auction = new frmAuction(game_, mainWindow_);
+  hands_.BidIn(auction);
+  RunModal(auction);
+}
 
 void TurnDialogs::AskIncomeTax() {
-  const auto window = RunModal(new frmIncomeTax(mainWindow_));
+  auto* question = new frmIncomeTax(mainWindow_);
+  if (hands_.ComputerAsked()) hands_.Answer(question);
+  const auto window = RunModal(question);
   if (window) game_.PayIncomeTax(window->Choice());
 }
 
 void TurnDialogs::AskJailChoice() {
-  const auto window = RunModal(new frmPayJail(mainWindow_));
+  auto* question = new frmPayJail(mainWindow_);
+  if (hands_.ComputerAsked()) hands_.Answer(question);
+  const auto window = RunModal(question);
   if (window) game_.AnswerJail(window->Choice());
 }
 
 void TurnDialogs::ShowFindMoney() {
   if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
   findMoney_->ShowDebt();
+  if (hands_.ComputerAsked()) hands_.Answer(findMoney_);
 }
 
-bool TurnDialogs::ShowNotice(const std::string& text) {
+bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
   const QString title = QStringLiteral("Deedhold");
   auto* notice = new QMessageBox(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok, mainWindow_);
   notice->setTextFormat(Qt::PlainText);
@@ -102,6 +115,7 @@ bool TurnDialogs::ShowNotice(const std::string& text) {
     grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }
+  if (forComputer) hands_.CloseSoon(notice);
   return RunModal(notice) != nullptr;
 }
 

@@ -15,9 +15,10 @@ namespace deedhold::ui {
 
 namespace {
 
-void SetButton(QPushButton* button, const texts::BuildingButton& state) {
+// A computer's streets show, but only the computer builds on them.
+void SetButton(QPushButton* button, const texts::BuildingButton& state, bool person) {
   button->setText(QString::fromStdString(state.Caption));
-  button->setEnabled(state.Enabled);
+  button->setEnabled(person && state.Enabled);
 }
 
 }  // namespace
@@ -86,9 +87,10 @@ void ImprovementsPage::Preview() {
   const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
 
   shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
-  SetButton(cmdBuyHouse_, shown_.BuyHouse);
-  SetButton(cmdSellHouse_, shown_.SellHouse);
-  SetButton(cmdChangeHotel_, shown_.ChangeHotel);
+  const bool person = !game_.Players(owner).Computer;
+  SetButton(cmdBuyHouse_, shown_.BuyHouse, person);
+  SetButton(cmdSellHouse_, shown_.SellHouse, person);
+  SetButton(cmdChangeHotel_, shown_.ChangeHotel, person);
   lblEffects_->setText(ShownText(texts::RentTable(entry, game_.Props(entry.PropNum))));
 }
 

@@ -96,8 +96,10 @@ void InventoryPage::ShowDeed() {
   MakeDefault(entry.Mortgaged ? cmdUnMortgage_ : cmdMortgage_);
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
-  cmdMortgage_->setEnabled(game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
-  cmdUnMortgage_->setEnabled(game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  // A computer's inventory shows, but only the computer acts on it.
+  const bool person = !player.Computer;
+  cmdMortgage_->setEnabled(person && game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  cmdUnMortgage_->setEnabled(person && game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }

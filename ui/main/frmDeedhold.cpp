@@ -19,6 +19,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
 #include "ui/main/ClickablePicture.h"
@@ -118,7 +119,8 @@ frmDeedhold::frmDeedhold(RandomSource* random)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
-  dialogs_ = new TurnDialogs(game_, this);
+  hands_ = new ComputerHands(game_, [this] { UpdateTabs(); }, this);
+  dialogs_ = new TurnDialogs(game_, *hands_, this);
 }
 
 frmDeedhold::~frmDeedhold() {
@@ -232,7 +234,10 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
     picDice_(die)->setScaledContents(true);
     picDice_(die)->setAccessibleName(FromEngine(texts::DieName(die)));
     ShowDieFace(die, die);
-    connect(picDice_(die), &ClickablePicture::clicked, this, [this] { game_.ClickDice(); });
+    // The computer clicks its own dice; a person's click then does nothing.
+    connect(picDice_(die), &ClickablePicture::clicked, this, [this] {
+      if (!hands_->ComputerAsked()) game_.ClickDice();
+    });
   }
   const std::array<int, 2> starLefts{90, 2340};
   for (std::size_t star = 0; star < imgStar_.size(); ++star) {

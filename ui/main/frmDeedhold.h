@@ -17,6 +17,7 @@ namespace deedhold::ui {
 
 class ClickablePicture;
 class PlayerPanel;
+class ComputerHands;
 class TurnDialogs;
 
 // The game's main window: the board with the tokens, the message line, the turn panel
@@ -91,6 +92,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QTabWidget* tabTurnOptions_ = nullptr;
   QTimer* Timer1_ = nullptr;
   PlayerPanel* panel_ = nullptr;
+  ComputerHands* hands_ = nullptr;
   TurnDialogs* dialogs_ = nullptr;
 };
 
