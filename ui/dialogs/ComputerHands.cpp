@@ -142,7 +142,11 @@ void ComputerHands::CloseSoon(QDialog* notice) {
 void ComputerHands::BidIn(QDialog* auction) {
   for (const PlayerIndex bidder : game_.TurnOrder) {
     if (!game_.Players(bidder).Computer) continue;
-    if (auto* button = auction->findChild<QAbstractButton*>(Indexed("cmdBid", bidder))) ShutOut(button);
+    if (auto* button = auction->findChild<QAbstractButton*>(Indexed("cmdBid", bidder))) {
+      // Never the focus either, so the persons' bid keys keep reaching the window.
+      button->setFocusPolicy(Qt::NoFocus);
+      ShutOut(button);
+    }
   }
   BidStep(auction);
 }
