@@ -19,12 +19,6 @@ Long RentNow(const modDeedhold& game, Integer prop) {
   return game.RentFor(prop);
 }
 
-bool CompletesGroup(const modDeedhold& game, Integer player, Integer prop) {
-  const PropertyRec& property = game.Props(prop);
-  return IsStreet(property) && property.Owner != player &&
-         game.CountOwnedInGroup(player, property.Group) + 1 >= GroupSizeForDeedhold(property.Group);
-}
-
 // Another player holds all of the street's group but this one.
 bool BlocksOpponent(const modDeedhold& game, Integer player, Integer prop) {
   const PropertyRec& property = game.Props(prop);
@@ -46,6 +40,12 @@ bool InCompleteGroup(const modDeedhold& game, Integer player, Integer entry) {
 }
 
 }  // namespace
+
+bool CompletesGroup(const modDeedhold& game, Integer player, Integer prop) {
+  const PropertyRec& property = game.Props(prop);
+  return IsStreet(property) && property.Owner != player &&
+         game.CountOwnedInGroup(player, property.Group) + 1 >= GroupSizeForDeedhold(property.Group);
+}
 
 Long Reserve(const modDeedhold& game, Integer player) {
   Long highest = 0;

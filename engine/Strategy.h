@@ -22,6 +22,9 @@ Long Reserve(const modDeedhold& game, Integer player);
 // kBaseReserve when the purchase completes one of the player's groups.
 bool Buys(const modDeedhold& game, Integer player, Integer prop);
 
+// Buying `prop` would give `player` the whole of its colour group.
+bool CompletesGroup(const modDeedhold& game, Integer player, Integer prop);
+
 // What `prop` is worth to `player`: its price, raised when it completes or adds to one of
 // the player's groups, or keeps an opponent from completing one.
 Long Worth(const modDeedhold& game, Integer player, Integer prop);
