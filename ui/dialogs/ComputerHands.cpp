@@ -83,8 +83,12 @@ void ComputerHands::After(int ms, QWidget* window, std::function<void()> step) {
   const bool needsWindow = window != nullptr;
   const QPointer<QWidget> guard(window);
   QTimer::singleShot(ms, this, [this, waiting, needsWindow, guard, step = std::move(step)] {
-    // Answered meanwhile (the program closing, a test), or the window went away.
-    if (game_.Waiting != waiting || (needsWindow && !guard)) return;
+    if (needsWindow && !guard) return;  // the window went away
+    if (game_.Waiting != waiting) {
+      // Answered meanwhile: a window kept for later decisions is a person's again.
+      if (guard) LetIn(guard);
+      return;
+    }
     step();
   });
 }
