@@ -18,30 +18,20 @@
 
 namespace deedhold::testing {
 
+// The decisions whose windows are modal.
+inline bool AsksModally(Decision kind) {
+  return kind == Decision::Auction || kind == Decision::IncomeTax || kind == Decision::JailChoice ||
+         kind == Decision::Notice;
+}
+
 // A table that opens the real turn dialogs, counting them, and records everything else.
 class DialogTable : public FakeTable {
  public:
   ui::TurnDialogs* Dialogs = nullptr;
 
-  void ShowOffer() override {
-    FakeTable::ShowOffer();
-    Dialogs->ShowOffer();
-  }
-  void RunAuction() override {
-    FakeTable::RunAuction();
-    Dialogs->RunAuction();
-  }
-  IncomeTaxChoice AskIncomeTax() override {
-    ++IncomeTaxAsked;
-    return Dialogs->AskIncomeTax();
-  }
-  JailChoice AskJailChoice() override {
-    ++JailAsked;
-    return Dialogs->AskJailChoice();
-  }
-  void ShowFindMoney() override {
-    FakeTable::ShowFindMoney();
-    Dialogs->ShowFindMoney();
+  void DecisionWaiting(const GameState& state) override {
+    FakeTable::DecisionWaiting(state);
+    Dialogs->DecisionWaiting(state.Waiting);
   }
 };
 
@@ -66,24 +56,37 @@ class DialogsGame {
     MainWindow.show();
   }
 
-  // The current player's token stops on `space` and the space acts, as after a move.
-  void LandOn(Integer space) {
+  // The current player's token stops on `space` and the space acts, as after a move; the
+  // window it leads to opens (and a modal one is answered).
+  void LandOn(SpaceIndex space) {
     Game.Players(Game.CurPlayer).Pos = space;
-    Game.TurnState = deedhold::kResolvingLanding;
     Game.ResolveLanding();
+    OpenWindows();
+  }
+
+  // Lets the window of the waiting decision open (windows open from a queued call) and
+  // waits until the modal ones have been answered.
+  void OpenWindows() {
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+          QCoreApplication::processEvents();
+          return !AsksModally(Game.Waiting.Kind);
+        },
+        5000));
+    QCoreApplication::processEvents();  // the window of the decision the answers led to
   }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
-  void Own(Integer player, Integer prop) { ArrangeOwner(Game, player, prop); }
+  void Own(PlayerIndex player, PropIndex prop) { ArrangeOwner(Game, player, prop); }
 
-  Integer SpaceOf(const std::string& propertyName) const {
+  SpaceIndex SpaceOf(const std::string& propertyName) const {
     for (const PropertyRec& prop : Game.Props) {
       if (prop.Name == propertyName) return prop.Pos;
     }
     return -1;
   }
 
-  Integer PropNumber(const std::string& propertyName) const {
+  PropIndex PropNumber(const std::string& propertyName) const {
     return FindPropertyAt(Game.Props, SpaceOf(propertyName));
   }
 

@@ -162,11 +162,12 @@ class TestTaxAndJail : public QObject {
       }
     });
     game.Game.EndTurn(false);
+    game.OpenWindows();
     QCOMPARE(game.Table.JailAsked, 1);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
     QCOMPARE(game.Game.Players(2).Pos, Integer(pos));
     QCOMPARE(game.Game.Players(2).Cash, cash);
-    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::Roll);
     QVERIFY(!game.Window("frmPayJail"));
   }
 };

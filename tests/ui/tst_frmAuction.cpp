@@ -10,7 +10,6 @@
 #include "ui/dialogs/frmAuction.h"
 
 using deedhold::Auction;
-using deedhold::AuctionPhase;
 using deedhold::Integer;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
@@ -30,14 +29,16 @@ std::vector<std::string> Names(int count) {
 // An auction of Dovrel Avenue shown without blocking, so a test can drive it step by step.
 struct OpenAuction {
   explicit OpenAuction(const std::vector<std::string>& names) : game(names) {
-    game.Game.OfferProp = game.PropNumber("Dovrel Avenue");
-    game.Game.CurrentAuction.emplace(game.Game.OfferProp, game.Game.TurnOrder);
+    game.Game.CurrentAuction.emplace(game.PropNumber("Dovrel Avenue"), game.Game.TurnOrder);
+    game.Game.Waiting = {deedhold::Decision::Auction, 0};
     window = std::make_unique<frmAuction>(game.Game, &game.MainWindow);
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }
 
-  Auction& auction() { return *game.Game.CurrentAuction; }
+  const Auction& auction() { return *game.Game.CurrentAuction; }
+  // The engine has settled the sale: the auction is over.
+  bool Settled() const { return !game.Game.CurrentAuction; }
   QPushButton* Button(const QString& name) { return window->findChild<QPushButton*>(name); }
   QPushButton* Bid(int player) { return Button(QStringLiteral("cmdBid_%1").arg(player)); }
   QWidget* Bar(int player) { return window->findChild<QWidget*>(QStringLiteral("shpCash_%1").arg(player)); }
@@ -144,7 +145,7 @@ class TestAuction : public QObject {
   // Bars stand on one baseline at 6 twips a dollar; the lines mark the price and the lead.
   void barsAndLinesFollowTheBids() {
     OpenAuction open(Names(3));
-    const Integer price = open.game.Game.Props(open.game.Game.OfferProp).Price;
+    const Integer price = open.game.Game.Props(open.auction().Prop).Price;
     QCOMPARE(open.Line("linInit")->y(), Px(Auction::BarTop(price)));
     QCOMPARE(open.Line("linHigh")->y(), Px(7260));
     QCOMPARE(open.Line("linInit")->width(), open.window->width());
@@ -209,7 +210,7 @@ class TestAuction : public QObject {
     for (int i = 0; i < pausePresses; ++i) open.Begin();
     open.window->close();
     QCOMPARE(open.window->isVisible(), !closes);
-    QCOMPARE(open.auction().Phase == AuctionPhase::Ended, closes);
+    QCOMPARE(open.Settled(), closes);
     QVERIFY(!open.Timer()->isActive() || !closes);
   }
 
@@ -218,7 +219,7 @@ class TestAuction : public QObject {
   void countdownEndClosesAndTheEngineSells() {
     DialogsGame game;
     game.Game.OptAuction = true;
-    const Integer dovrel = game.PropNumber("Dovrel Avenue");
+    const deedhold::PropIndex dovrel = game.PropNumber("Dovrel Avenue");
     game.LandOn(game.SpaceOf("Dovrel Avenue"));
     QDialog* offer = game.Window("frmBuyProp");
     QVERIFY(offer);
@@ -233,6 +234,7 @@ class TestAuction : public QObject {
       QVERIFY(!auction.findChild<QTimer*>(QStringLiteral("tmrAuction"))->isActive());
     });
     offer->findChild<QPushButton*>(QStringLiteral("cmdDontBuy"))->click();
+    game.OpenWindows();
     QCOMPARE(game.Game.Props(dovrel).Owner, Integer{2});
     QCOMPARE(game.Game.Players(2).Cash, 1490);
     QCOMPARE(game.Game.CurPlayer, Integer{2});

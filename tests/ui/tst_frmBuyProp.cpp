@@ -120,7 +120,7 @@ class TestBuyProp : public QObject {
     QFETCH(Answer, answer);
     QFETCH(bool, bought);
     DialogsGame game;
-    const Integer dovrel = game.PropNumber("Dovrel Avenue");
+    const deedhold::PropIndex dovrel = game.PropNumber("Dovrel Avenue");
     game.LandOn(game.SpaceOf("Dovrel Avenue"));
     QPointer<QDialog> offer = game.Window("frmBuyProp");
     QVERIFY(offer);
@@ -149,7 +149,7 @@ class TestBuyProp : public QObject {
     // The turn passed to the next player exactly once.
     QCOMPARE(game.Table.TurnPanelShows, turnsShown + 1);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
-    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::Roll);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!offer);
   }
@@ -174,9 +174,9 @@ class TestBuyProp : public QObject {
     for (const char* name : cardLabels) offerTexts << LabelText(*offer, name);
     const QSize offerPicture = offer->findChild<QLabel*>(QStringLiteral("imgProp"))->size();
 
-    bool offerHidden = false;
+    bool offerHidden = false;  // the offer does not cover the auction
     WhenModalOpens([&](QDialog& auction) {
-      offerHidden = offer && offer->isHidden();
+      offerHidden = !offer || offer->isHidden();  // hidden, or already gone
       QCOMPARE(auction.objectName(), QStringLiteral("frmAuction"));
       QCOMPARE(auction.windowTitle(), QStringLiteral("Deedhold - Auction Property: ") + property);
       for (int i = 0; i < 4; ++i) {
@@ -187,6 +187,7 @@ class TestBuyProp : public QObject {
       auction.close();  // before "&Begin": ends the auction with no bid
     });
     PressKey(*offer, Qt::Key_Escape);
+    game.OpenWindows();
     QVERIFY(offerHidden);
     QCOMPARE(game.Table.AuctionsRun, 1);
     QCOMPARE(game.Game.Props(game.PropNumber(property.toStdString())).Owner, Integer{0});
@@ -197,7 +198,7 @@ class TestBuyProp : public QObject {
   // A card picture that cannot be read shows a placeholder, says so, and the offer still works.
   void missingCardPictureStillOffers() {
     DialogsGame game;
-    const Integer dovrel = game.PropNumber("Dovrel Avenue");
+    const deedhold::PropIndex dovrel = game.PropNumber("Dovrel Avenue");
     game.Game.Props(dovrel).Name = "Nowhere Lane";
     game.LandOn(game.SpaceOf("Nowhere Lane"));
     QDialog* offer = game.Window("frmBuyProp");

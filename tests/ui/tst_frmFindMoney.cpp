@@ -6,6 +6,7 @@
 #include "tests/ui/DialogsGame.h"
 
 using deedhold::Integer;
+using deedhold::testing::ArrangeCash;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
 using deedhold::testing::FireTimer;
@@ -27,7 +28,7 @@ QTimer* CheckTimer(QWidget& window) { return window.findChild<QTimer*>(QStringLi
 
 // Player 1 lands on Luxury Tax with `cash`, which leaves $75 owed to the bank.
 QDialog* OweLuxuryTax(DialogsGame& game, int cash) {
-  game.Game.Players(1).Cash = cash;
+  ArrangeCash(game.Game, 1, cash);
   game.LandOn(38);
   return game.Window("frmFindMoney");
 }
@@ -51,7 +52,7 @@ class TestFindMoney : public QObject {
   void showsTheDebt() {
     DialogsGame game;
     game.Own(2, game.PropNumber("CrownMere"));
-    game.Game.Players(1).Cash = 20;
+    ArrangeCash(game.Game, 1, 20);
     game.LandOn(game.SpaceOf("CrownMere"));
     QDialog* window = game.Window("frmFindMoney");
     QVERIFY(window && window->isVisible());
@@ -69,7 +70,7 @@ class TestFindMoney : public QObject {
     QVERIFY(payment.left() > heading.right());
     QVERIFY(payment.right() < window->width());
     QCOMPARE(window->windowHandle()->transientParent(), game.MainWindow.windowHandle());
-    QCOMPARE(game.Game.TurnState, deedhold::kNoTurnWaiting);
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::RaiseMoney);
     Button(*window, "cmdLose")->click();
   }
 
@@ -90,11 +91,12 @@ class TestFindMoney : public QObject {
     DialogsGame game;
     QDialog* window = OweLuxuryTax(game, 10);
     QVERIFY(window);
-    game.Game.Players(1).Cash = cash;
+    ArrangeCash(game.Game, 1, cash);
     FireTimer(*window, "tmrCheckPay");
     QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$%1").arg(cash));
     QCOMPARE(Text(*window, "lblLeft"), left);
     QCOMPARE(Button(*window, "cmdPay")->isEnabled(), canPay);
+    ArrangeCash(game.Game, 1, 10);  // a sound game again before the engine acts
     Button(*window, "cmdLose")->click();
   }
 
@@ -120,10 +122,10 @@ class TestFindMoney : public QObject {
     QVERIFY(!game.Game.Debt);
     QCOMPARE(game.Game.Players(1).Cash, 135);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
-    QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::Roll);
 
     // The same window serves the next debt, with its timer running again.
-    game.Game.Players(2).Cash = 5;
+    ArrangeCash(game.Game, 2, 5);
     game.LandOn(38);
     QCOMPARE(game.Window("frmFindMoney"), window);
     QVERIFY(window->isVisible());
@@ -172,7 +174,7 @@ class TestFindMoney : public QObject {
     QCOMPARE(game.Game.Winner, Integer(winner));
     if (nextPlayer != 0) {
       QCOMPARE(game.Game.CurPlayer, Integer(nextPlayer));
-      QCOMPARE(game.Game.TurnState, deedhold::kWaitingForDice);
+      QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::Roll);
     }
   }
 
@@ -192,19 +194,20 @@ class TestFindMoney : public QObject {
     DialogsGame game;
     switch (opener) {
       case Opener::IncomeTax:
-        game.Game.Players(1).Cash = 100;
+        ArrangeCash(game.Game, 1, 100);
         WhenModalOpens([](QDialog& tax) { Button(tax, "cmd200")->click(); });
         game.LandOn(4);
         break;
       case Opener::JailFee:
         game.Game.Players(2).Pos = 40;
-        game.Game.Players(2).Cash = 10;
+        ArrangeCash(game.Game, 2, 10);
         WhenModalOpens([](QDialog& jail) { Button(jail, "cmdPay")->click(); });
         game.Game.EndTurn(false);
+        game.OpenWindows();
         break;
       case Opener::AuctionPurchase:
         game.Game.OptAuction = true;
-        game.Game.Players(2).Cash = 5;
+        ArrangeCash(game.Game, 2, 5);
         game.LandOn(game.SpaceOf("Dovrel Avenue"));
         QVERIFY(game.Window("frmBuyProp"));
         WhenModalOpens([](QDialog& auction) {
@@ -213,6 +216,7 @@ class TestFindMoney : public QObject {
           for (int tick = 0; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
         });
         Button(*game.Window("frmBuyProp"), "cmdDontBuy")->click();
+        game.OpenWindows();
         break;
     }
     QVERIFY(!QApplication::activeModalWidget());
@@ -222,7 +226,7 @@ class TestFindMoney : public QObject {
     QCOMPARE(Text(*window, "lblPayment"), payment);
     QVERIFY(QTest::qWaitForWindowActive(window));
     QCOMPARE(QApplication::activeWindow(), window);
-    QCOMPARE(game.Game.TurnState, deedhold::kNoTurnWaiting);
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::RaiseMoney);
     Button(*window, "cmdLose")->click();
   }
 };

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QTimer>
 #include <memory>
 
 #include "engine/Game.h"
@@ -38,12 +37,15 @@ TurnDialogs::TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainW
 
 void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   const unsigned announcement = ++announcements_;
-  QTimer::singleShot(0, this, [this, announcement, waiting] {
-    // Answered meanwhile, announced again, or the program is closing: nothing to open.
-    if (announcement != announcements_ || game_.Waiting != waiting) return;
-    if (!mainWindow_ || !mainWindow_->isVisible()) return;
-    Open();
-  });
+  QMetaObject::invokeMethod(
+      this,
+      [this, announcement, waiting] {
+        // Answered meanwhile, announced again, or the program is closing: nothing to open.
+        if (announcement != announcements_ || game_.Waiting != waiting) return;
+        if (!mainWindow_ || !mainWindow_->isVisible()) return;
+        Open();
+      },
+      Qt::QueuedConnection);
 }
 
 void TurnDialogs::Open() {
