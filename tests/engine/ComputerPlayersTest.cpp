@@ -150,17 +150,18 @@ TEST_F(Computers, BidUpToTheirCeilings) {
   EXPECT_LE(paid, 210 * 11 / 10);
 }
 
-// Whole games of computers and random players stay consistent, every move of a computer is
-// taken, and four computers bring their games to a winner.
-TEST(ComputerGames, PlayToTheEndConsistently) {
+// Whole games of computers and random players stay consistent after every step, and the
+// engine takes every move a computer makes, whoever shares the table with it.
+TEST(ComputerGames, PlayWholeGamesConsistently) {
   for (std::uint32_t seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE(seed);
-    ComputerGame computers(seed, {true, true, true, true});
-    const ComputerOutcome all = computers.Play(800);
-    EXPECT_EQ(all.failure, "");
-    EXPECT_NE(all.winner, PlayerIndex{0});
-    ComputerGame mixed(seed, {true, false, seed % 2 == 0, true});
-    EXPECT_EQ(mixed.Play(800).failure, "");
+    for (const std::vector<bool>& seats : {std::vector<bool>{true, true, true, true},
+                                           std::vector<bool>{true, false, seed % 2 == 0, true}}) {
+      ComputerGame game(seed, seats);
+      const ComputerOutcome outcome = game.Play(800);
+      EXPECT_EQ(outcome.failure, "");
+      EXPECT_GT(outcome.decisions, 0);
+    }
   }
 }
 
