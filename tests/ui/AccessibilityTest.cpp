@@ -39,12 +39,12 @@ struct ShownGame {
 
   void Own(Integer player, Integer prop) { deedhold::testing::ArrangeOwner(window.Game(), player, prop); }
 
-  // The current player stops on `space` and the space acts.
+  // The current player stops on `space` and the space acts; the window it leads to opens.
   void LandOn(Integer space) {
     auto& game = window.Game();
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = deedhold::kResolvingLanding;
     game.ResolveLanding();
+    QCoreApplication::processEvents();
   }
 
   frmDeedhold window;
@@ -134,7 +134,7 @@ class AccessibilityTest : public QObject {
     QObject::connect(&poll, &QTimer::timeout, look);
     poll.start(20);
     if (windowName == QLatin1String("frmFindMoney")) {
-      game.window.Game().Players(1).Cash = 10;
+      deedhold::testing::ArrangeCash(game.window.Game(), 1, 10);
       game.Own(2, 28);
     }
     game.LandOn(static_cast<Integer>(space));

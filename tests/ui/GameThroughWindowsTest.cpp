@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "tests/support/Arrange.h"
-#include "tests/support/Consistency.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
@@ -41,7 +40,6 @@ using deedhold::testing::ArrangeCash;
 using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
-using deedhold::testing::Inconsistency;
 using deedhold::testing::PressKey;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmAuction;
@@ -121,14 +119,14 @@ class GameThroughWindowsTest : public QObject {
       const auto owner = owners_.find(prop.Name);
       QVERIFY2(prop.Owner == (owner == owners_.end() ? 0 : owner->second), prop.Name.c_str());
     }
-    QCOMPARE(QString::fromStdString(Inconsistency(Game(), bankrupt_)), QString());
+    QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
     QVERIFY2(QString::fromStdString(Game().MarqueeText).endsWith(QString::fromStdString(latestMessage_)),
              Game().MarqueeText.c_str());
   }
 
   void ExpectTurn(Integer player) {
     QCOMPARE(Game().CurPlayer, player);
-    QCOMPARE(Game().TurnState, deedhold::kWaitingForDice);
+    QCOMPARE(Game().Waiting.Kind, deedhold::Decision::Roll);
     QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(),
              QString::fromStdString(Game().Players(player).Name) + QStringLiteral("'s Turn..."));
   }
@@ -151,7 +149,6 @@ class GameThroughWindowsTest : public QObject {
   ScriptedRandom random_;
   std::unique_ptr<frmDeedhold> window_;
   std::map<std::string, Integer> owners_;
-  deedhold::testing::PlayerSet bankrupt_;
   std::string latestMessage_;
   int modalsAnswered_ = 0;
 };
@@ -297,7 +294,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblLeft"))->text(), QStringLiteral("$20"));
   auto* pay = Child<QPushButton>(*findMoney, QStringLiteral("cmdPay"));
   QVERIFY(!pay->isEnabled());
-  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
+  QCOMPARE(Game().Waiting.Kind, deedhold::Decision::RaiseMoney);
   STEP(Expect(1318, 1292, 1440, 350));
 
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
@@ -342,7 +339,6 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Quenby Avenue");
   owners_.erase("Electric Company");
-  bankrupt_.set(kCleo);
   latestMessage_ = "3 declares bankruptcy, all properties are returned to the bank.";
   STEP(Expect(1668, 1092, 10, 0));
   QVERIFY(Game().Players(kCleo).Owned.empty());
@@ -425,11 +421,10 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Ostley Railroad");
   owners_.erase("Morrant Avenue");
-  bankrupt_.set(kBen);
   latestMessage_ = "Ann wins the game!";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Winner, kAnn);
-  QCOMPARE(Game().TurnState, deedhold::kNoTurnWaiting);
+  QCOMPARE(Game().Waiting.Kind, deedhold::Decision::GameOver);
 
   // The dice stay still for good.
   Roll(1, 2);
@@ -449,7 +444,7 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
   const auto cash = [this](Long ann, Long ben) {
     QCOMPARE(Game().Players(kAnn).Cash, ann);
     QCOMPARE(Game().Players(kBen).Cash, ben);
-    QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+    QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
   };
   // Each roll either offers a street, which is bought or declined, or asks nothing.
   const auto roll = [this](int die1, int die2, const char* offerButton) {
@@ -573,7 +568,7 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
   QVERIFY(!findMoney->isVisible());
   QCOMPARE(Game().Props(2).Owner, kCleo);
   QCOMPARE(Game().Players(kCleo).Cash, Long{0});
-  QCOMPARE(QString::fromStdString(Inconsistency(Game(), {})), QString());
+  QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
   // Ann's turn ended once: Ben's turn, not Cleo's, waits for the dice.
   ExpectTurn(kBen);
   QCOMPARE(static_cast<int>(random_.Values.size()), rollsLeft);

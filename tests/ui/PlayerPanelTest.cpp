@@ -33,7 +33,7 @@ constexpr int kInventory = 0;
 constexpr int kImprovements = 1;
 constexpr int kTrade = 2;
 
-// Refreshes the panel whenever the engine shows a turn, as the main window does.
+// Refreshes the panel whenever the engine shows a turn or a decision waits, as the main window does.
 class PanelTable : public FakeTable {
  public:
   void ShowTurnPanel() override {
@@ -41,6 +41,10 @@ class PanelTable : public FakeTable {
     if (OnTurnPanel) OnTurnPanel();
   }
   void RefreshPlayerPanel() override {
+    if (OnTurnPanel) OnTurnPanel();
+  }
+  void DecisionWaiting(const deedhold::GameState& state) override {
+    FakeTable::DecisionWaiting(state);
     if (OnTurnPanel) OnTurnPanel();
   }
   bool Pause(int milliseconds) override {
@@ -306,8 +310,7 @@ class PlayerPanelTest : public QObject {
     f.Own(1, 8);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
-    f.game.TurnState = deedhold::kNoTurnWaiting;
-    f.game.DoFindMoney("Rent", 1550, 1, "paid", deedhold::kToBank, -1);
+    deedhold::testing::ArrangeDebt(f.game, 1, 1550, deedhold::kToBank);
     QVERIFY(!f.game.FindMoneyFigures().CanPay);
 
     f.Click("cmdMortgage");
@@ -333,7 +336,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.Own(1, 8);
     QVERIFY(f.game.Mortgage(1, 1));
-    f.game.Players(1).Cash = cash;
+    deedhold::testing::ArrangeCash(f.game, 1, cash);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
 
@@ -476,7 +479,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.OwnAll(1, {1, 2});
     f.OwnAll(2, {27, 28});
-    f.game.Players(2).Cash = 1234;
+    deedhold::testing::ArrangeCash(f.game, 2, 1234);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
     f.ShowTab(tab);
@@ -688,12 +691,12 @@ class PlayerPanelTest : public QObject {
       QVERIFY(!buy->isEnabled());
       QTest::mouseClick(buy, Qt::LeftButton);
     };
-    f.table.OnOffer = [&] { QVERIFY(buy->isEnabled()); };
     for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
     f.random.Roll(2, 4);  // onto Vintal Avenue, for sale
     f.game.ClickDice();
     QCOMPARE(pauses, 5 + 6);
     QCOMPARE(f.table.OffersShown, 1);
+    QVERIFY(buy->isEnabled());  // building is open again while the offer waits
     QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
   }
 
@@ -706,8 +709,7 @@ class PlayerPanelTest : public QObject {
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = 1;
     QVERIFY(f.Show());
     f.ShowTab(kImprovements);
-    f.game.TurnState = deedhold::kNoTurnWaiting;
-    f.game.DoFindMoney("Rent", 1520, 1, "paid", deedhold::kToBank, -1);
+    deedhold::testing::ArrangeDebt(f.game, 1, 1520, deedhold::kToBank);
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
 

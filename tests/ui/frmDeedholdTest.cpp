@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTest>
 
+#include <optional>
+
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -490,8 +492,8 @@ void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
   const QRect board = globalRect(Child(window, QStringLiteral("imgBoard")));
   const auto landOn = [&game](Integer space) {
     game.Players(game.CurPlayer).Pos = space;
-    game.TurnState = deedhold::kResolvingLanding;
     game.ResolveLanding();
+    QCoreApplication::processEvents();  // the offer opens from a queued call
   };
   const auto shownOffer = [] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -526,20 +528,20 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   Child<QCheckBox>(window, QStringLiteral("chkDAni"))->click();
   QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
   game.Players(1).Pos = 30;
-  game.PlaceToken(1, false, false, false);
+  game.PlaceToken(1);
   auto* die1 = Child(window, QStringLiteral("picDice_1"));
   auto* die2 = Child(window, QStringLiteral("picDice_2"));
 
   random.Roll(4, 6);  // Ann: 30 -> 0, passing Go
   random.Roll(4, 6);  // Bob: 0 -> 10
-  long stateAtSecondClick = -1;
+  std::optional<deedhold::Pending> waitingAtSecondClick;
   QTimer::singleShot(300, &window, [&] {
-    stateAtSecondClick = game.TurnState;
+    waitingAtSecondClick = game.Waiting;
     QTest::mouseClick(die1, Qt::LeftButton);
   });
   QTest::mouseClick(die2, Qt::LeftButton);
 
-  QCOMPARE(stateAtSecondClick, 3L);
+  QVERIFY(waitingAtSecondClick && !deedhold::AtRest(*waitingAtSecondClick));  // the token was moving
   QCOMPARE(random.Values.size(), std::size_t{2});  // Bob's roll is still unused
   QCOMPARE(game.Players(1).Pos, Integer{0});
   QCOMPARE(game.Players(1).Cash, 1700);
@@ -554,7 +556,7 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   QCOMPARE(game.Players(2).Cash, 1500);
   QCOMPARE(Child(window, QStringLiteral("imgPlayer_2"))->pos(), QPoint(Px(270 + 0), Px(9135 + 15)));
   QCOMPARE(game.CurPlayer, Integer{1});
-  QCOMPARE(game.TurnState, deedhold::kWaitingForDice);
+  QCOMPARE(game.Waiting.Kind, deedhold::Decision::Roll);
   auto* position = Child<QLabel>(window, QStringLiteral("lblPosition"));
   QCOMPARE(position->text(), QStringLiteral("on Go"));
   // The position text keeps its place and is never clipped.
@@ -579,7 +581,7 @@ void frmDeedholdTest::closingDuringAMoveEndsTheRollCleanly() {
 
   QCOMPARE(closing.count(), 1);
   QVERIFY(!window.isVisible());
-  QCOMPARE(game.TurnState, deedhold::kTokenMoving);
+  QVERIFY(!deedhold::AtRest(game.Waiting));  // the token stopped moving, the game never came to rest
   QVERIFY(game.Players(1).Pos > 0 && game.Players(1).Pos < 10);
   QCOMPARE(game.CurPlayer, Integer{1});
 }
@@ -605,7 +607,7 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
   QCOMPARE(window.Start(), goesOn);
   QVERIFY(window.isVisible());
   QCOMPARE(static_cast<int>(window.Game().NumPlayers), players);
-  QCOMPARE(window.Game().TurnState, players > 0 ? 1 : 0);
+  QCOMPARE(window.Game().Waiting.Kind, players > 0 ? deedhold::Decision::Roll : deedhold::Decision::NoGame);
 }
 
 // A name pasted with control characters would break the message line and the captions in

@@ -149,7 +149,7 @@ void frmNewGameTest::beginWithNothingChangedGivesFourDefaultPlayers() {
     QCOMPARE(game.Players(player).Pos, Integer{0});
   }
   QCOMPARE(TurnOrderOf(game), (std::vector<int>{1, 2, 3, 4}));
-  QCOMPARE(game.TurnState, deedhold::kWaitingForDice);
+  QCOMPARE(game.Waiting.Kind, deedhold::Decision::Roll);
   QVERIFY(!Child<QCheckBox>(setup.dialog, QStringLiteral("chkHandCash"))->isEnabled());
   QVERIFY(!Child<QCheckBox>(setup.dialog, QStringLiteral("chkHandProp"))->isEnabled());
 }
@@ -531,7 +531,7 @@ void frmNewGameTest::cancellingLeavesNoGame() {
   QCOMPARE(setup.game.NumPlayers, Integer{0});
   QVERIFY(setup.game.Players.empty());
   QVERIFY(setup.game.TurnOrder.empty());
-  QCOMPARE(setup.game.TurnState, deedhold::kNoTurnWaiting);
+  QCOMPARE(setup.game.Waiting.Kind, deedhold::Decision::NoGame);
 }
 
 void frmNewGameTest::captionFollowsTheTab() {
