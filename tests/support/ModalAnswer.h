@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "engine/Game.h"
+
 namespace deedhold::testing {
 
 // Answers the next modal window of type Window once it shows: `answer` runs from a timer
@@ -28,6 +30,24 @@ void AnswerModal(std::function<void(Window*)> answer) {
     }
   });
   poll->start(10);
+}
+
+// The decisions whose windows are modal.
+inline bool AsksModally(Decision kind) {
+  return kind == Decision::Auction || kind == Decision::IncomeTax || kind == Decision::JailChoice ||
+         kind == Decision::Notice;
+}
+
+// Lets the windows the game announced open (they open from a queued call), waits until the
+// modal ones have been answered, and lets the window of the decision that follows open.
+inline void OpenAnnouncedWindows(const modDeedhold& game) {
+  QVERIFY(QTest::qWaitFor(
+      [&game] {
+        QCoreApplication::processEvents();
+        return !AsksModally(game.Waiting.Kind);
+      },
+      5000));
+  QCoreApplication::processEvents();
 }
 
 }  // namespace deedhold::testing

@@ -19,12 +19,6 @@
 
 namespace deedhold::testing {
 
-// The decisions whose windows are modal.
-inline bool AsksModally(Decision kind) {
-  return kind == Decision::Auction || kind == Decision::IncomeTax || kind == Decision::JailChoice ||
-         kind == Decision::Notice;
-}
-
 // A table that opens the real turn dialogs, counting them, and records everything else.
 class DialogTable : public FakeTable {
  public:
@@ -67,15 +61,7 @@ class DialogsGame {
 
   // Lets the window of the waiting decision open (windows open from a queued call) and
   // waits until the modal ones have been answered.
-  void OpenWindows() {
-    QVERIFY(QTest::qWaitFor(
-        [this] {
-          QCoreApplication::processEvents();
-          return !AsksModally(Game.Waiting.Kind);
-        },
-        5000));
-    QCoreApplication::processEvents();  // the window of the decision the answers led to
-  }
+  void OpenWindows() { OpenAnnouncedWindows(Game); }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
   void Own(PlayerIndex player, PropIndex prop) { ArrangeOwner(Game, player, prop); }

@@ -40,6 +40,7 @@ using deedhold::testing::ArrangeCash;
 using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
+using deedhold::testing::OpenAnnouncedWindows;
 using deedhold::testing::PressKey;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmAuction;
@@ -99,6 +100,7 @@ class GameThroughWindowsTest : public QObject {
   void Roll(int die1, int die2) {
     random_.Roll(die1, die2);
     QTest::mouseClick(Child(*window_, QStringLiteral("picDice_1")), Qt::LeftButton);
+    OpenAnnouncedWindows(Game());
   }
 
   // The purchase offer on the screen, or a failed check.
@@ -240,6 +242,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
   frmBuyProp* offer = Offer();
   QVERIFY(offer);
   PressKey(*offer, Qt::Key_Return);
+  OpenAnnouncedWindows(Game());
   owners_["Quenby Avenue"] = kCleo;
   latestMessage_ = "Ben pays $200 Income Tax.";
   STEP(Expect(1350, 1300, 1440, 350));
@@ -259,6 +262,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);  // "Auction"
+  OpenAnnouncedWindows(Game());
   QVERIFY(!Shown<frmAuction>());
   owners_["Pradel Avenue"] = kAnn;
   latestMessage_ = "Ann pays $40 in auction to buy Pradel Avenue";
@@ -287,6 +291,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
 
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
@@ -311,6 +316,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
   QTRY_VERIFY(pay->isEnabled());
 
   QTest::mouseClick(pay, Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   owners_["Electric Company"] = kCleo;
   latestMessage_ = "Cleo pays $1460 in auction to buy Electric Company";
@@ -328,6 +334,7 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   frmBuyProp* offer = Offer();
   QVERIFY(offer);
   QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   owners_["Ostley Railroad"] = kBen;
   STEP(Expect(1668, 1092, 10, 0));
 
@@ -336,6 +343,7 @@ void GameThroughWindowsTest::PotThenFirstBankruptcy() {
   QVERIFY(findMoney);
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblPayment"))->text(), QStringLiteral("rent on Ostley Railroad"));
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   owners_.erase("Quenby Avenue");
   owners_.erase("Electric Company");
@@ -361,6 +369,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
     PressKey(*jail, Qt::Key_Escape);  // "Try to roll doubles"
   });
   QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdBuy")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   owners_["Morrant Avenue"] = kBen;
   STEP(Expect(1668, 912, 10, 0));
   ExpectTurn(kAnn);
@@ -385,6 +394,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
     QTest::mouseClick(Child<QPushButton>(*jail, QStringLiteral("cmdPay")), Qt::LeftButton);
   });
   offer->close();
+  OpenAnnouncedWindows(Game());
   QVERIFY(Game().MarqueeText.find("No bid on K. & V. Railroad; it stays with the bank.") != std::string::npos);
   latestMessage_ = "Ann pays $50 to get out of jail.";
   STEP(Expect(1618, 912, 10, 50));
@@ -405,6 +415,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
 
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
@@ -416,6 +427,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
     PressKey(*box, Qt::Key_Return);
   });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QCOMPARE(announcement, QStringLiteral("Ann wins the game!"));
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
   QVERIFY(!findMoney->isVisible());
@@ -543,6 +555,7 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
     RunOutTheClock(*auction);
   });
   PressKey(*offer, Qt::Key_Escape);
+  OpenAnnouncedWindows(Game());
   auto* findMoney = Shown<frmFindMoney>();
   QVERIFY(findMoney);
   QCOMPARE(Child<QLabel>(*findMoney, QStringLiteral("lblNeeded"))->text(), QStringLiteral("$300"));
@@ -565,6 +578,7 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
 
   const int rollsLeft = static_cast<int>(random_.Values.size());
   QTest::mouseClick(pay, Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QVERIFY(!findMoney->isVisible());
   QCOMPARE(Game().Props(2).Owner, kCleo);
   QCOMPARE(Game().Players(kCleo).Cash, Long{0});
@@ -576,14 +590,13 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
   QVERIFY(window_->close());
 }
 
-// Ann cannot pay Bob's hotel rent on her own turn and gives up: the turn panel shows Bob,
+// Ann cannot pay Bob's rent on her own turn and gives up: the turn panel shows Bob,
 // the winner, with his token, his place and his inventory, and the dice no longer invite
 // a roll. With DEEDHOLD_SHOT naming a file, the screen is saved there for a look.
 void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
   STEP(StartDirectly({"Ann", "Bob"}));
   ArrangeOwner(Game(), 2, 6);
-  Game().Players(2).Owned(1).Houses = 5;  // a hotel on Pradel Avenue: $600
-  ArrangeCash(Game(), kAnn, 100);
+  ArrangeCash(Game(), kAnn, 5);  // short of the $8 rent on Pradel Avenue
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
 
   Roll(4, 5);
@@ -595,6 +608,7 @@ void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
     PressKey(*box, Qt::Key_Return);
   });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
+  OpenAnnouncedWindows(Game());
   QCOMPARE(announcement, QStringLiteral("Bob wins the game!"));
 
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
