@@ -9,7 +9,7 @@ namespace deedhold::strategy {
 namespace {
 
 // The rent `prop` charges its owner's visitors now; a utility at the most likely dice total.
-Long RentNow(const modDeedhold& game, Integer prop) {
+Long RentNow(const modDeedhold& game, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   if (property.Owner == 0) return 0;
   if (property.Group == kUtilities) {
@@ -20,48 +20,48 @@ Long RentNow(const modDeedhold& game, Integer prop) {
 }
 
 // Another player holds all of the street's group but this one.
-bool BlocksOpponent(const modDeedhold& game, Integer player, Integer prop) {
+bool BlocksOpponent(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   if (!IsStreet(property)) return false;
-  for (Integer other = 1; other <= game.NumPlayers; ++other) {
+  for (PlayerIndex other = 1; other <= game.NumPlayers; ++other) {
     if (other != player && CompletesGroup(game, other, prop)) return true;
   }
   return false;
 }
 
-const PropertyRec& PropOf(const modDeedhold& game, Integer player, Integer entry) {
+const PropertyRec& PropOf(const modDeedhold& game, PlayerIndex player, EntryIndex entry) {
   return game.Props(game.Players(player).Owned(entry).PropNum);
 }
 
 // A street of a group its owner holds whole: where houses stand or can stand.
-bool InCompleteGroup(const modDeedhold& game, Integer player, Integer entry) {
+bool InCompleteGroup(const modDeedhold& game, PlayerIndex player, EntryIndex entry) {
   const PropertyRec& prop = PropOf(game, player, entry);
   return IsStreet(prop) && game.OwnsGroup(player, prop.Group);
 }
 
 }  // namespace
 
-bool CompletesGroup(const modDeedhold& game, Integer player, Integer prop) {
+bool CompletesGroup(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   return IsStreet(property) && property.Owner != player &&
          game.CountOwnedInGroup(player, property.Group) + 1 >= GroupSizeForDeedhold(property.Group);
 }
 
-Long Reserve(const modDeedhold& game, Integer player) {
+Long Reserve(const modDeedhold& game, PlayerIndex player) {
   Long highest = 0;
-  for (Integer prop = 1; prop <= kNumProps; ++prop) {
+  for (PropIndex prop = 1; prop <= kNumProps; ++prop) {
     if (game.Props(prop).Owner != player) highest = std::max(highest, RentNow(game, prop));
   }
   return kBaseReserve + highest;
 }
 
-Long SpareCash(const modDeedhold& game, Integer player, Integer prop) {
+Long SpareCash(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   return game.Players(player).Cash - (CompletesGroup(game, player, prop) ? kBaseReserve : Reserve(game, player));
 }
 
-bool Buys(const modDeedhold& game, Integer player, Integer prop) { return SpareCash(game, player, prop) >= game.Props(prop).Price; }
+bool Buys(const modDeedhold& game, PlayerIndex player, PropIndex prop) { return SpareCash(game, player, prop) >= game.Props(prop).Price; }
 
-Long Worth(const modDeedhold& game, Integer player, Integer prop) {
+Long Worth(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   const int owned = game.CountOwnedInGroup(player, property.Group);
   int percent = 100;
@@ -77,29 +77,29 @@ Long Worth(const modDeedhold& game, Integer player, Integer prop) {
   return static_cast<Long>(property.Price) * percent / 100;
 }
 
-Long BidCeiling(const modDeedhold& game, Integer player, Integer prop) {
+Long BidCeiling(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   return std::min(Worth(game, player, prop), SpareCash(game, player, prop));
 }
 
-IncomeTaxChoice TaxChoice(const modDeedhold& game, Integer player) {
+IncomeTaxChoice TaxChoice(const modDeedhold& game, PlayerIndex player) {
   return game.IncomeTaxPercent(player) < kFlatIncomeTax ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat;
 }
 
-JailChoice JailAnswer(const modDeedhold& game, Integer player) {
+JailChoice JailAnswer(const modDeedhold& game, PlayerIndex player) {
   const auto unowned = std::count_if(game.Props.begin(), game.Props.end(), [](const PropertyRec& p) { return p.Owner == 0; });
   const bool early = unowned >= kEarlyGameUnowned;
   return early && game.Players(player).Cash - kJailFee >= Reserve(game, player) ? JailChoice::PayFee
                                                                                  : JailChoice::TryDoubles;
 }
 
-std::optional<HoldingStep> NextRaise(const modDeedhold& game, Integer debtor) {
+std::optional<HoldingStep> NextRaise(const modDeedhold& game, PlayerIndex debtor) {
   if (!game.Debt || game.Debt->intPayer != debtor || game.FindMoneyFigures().CanPay) return std::nullopt;
   const PlayerRec& p = game.Players(debtor);
   // Rent is charged on a mortgaged property as on any other, so a mortgage outside a
   // complete group costs nothing but the redemption's tenth; those go before buildings.
   std::optional<HoldingStep> mortgage;
   std::tuple<bool, Long, int> leastLoss{};  // in a complete group, the rent, minus the value raised
-  for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+  for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
     if (!game.CanMortgage(debtor, entry)) continue;
     const auto loss = std::tuple{InCompleteGroup(game, debtor, entry), RentNow(game, p.Owned(entry).PropNum),
                                  -MortgageValue(PropOf(game, debtor, entry))};
@@ -113,7 +113,7 @@ std::optional<HoldingStep> NextRaise(const modDeedhold& game, Integer debtor) {
   // The most built street of all first, the cheaper houses on a tie: the groups come down evenly.
   std::optional<HoldingStep> sale;
   std::pair<Integer, int> most{};
-  for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+  for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
     for (BuildingAction action : {BuildingAction::SellHotel, BuildingAction::SellHouse}) {
       if (!game.CanChangeBuildings(action, debtor, entry)) continue;
       const std::pair<Integer, int> built{p.Owned(entry).Houses, -PropOf(game, debtor, entry).HouseCost};
@@ -126,14 +126,14 @@ std::optional<HoldingStep> NextRaise(const modDeedhold& game, Integer debtor) {
   return sale ? sale : mortgage;
 }
 
-std::optional<HoldingStep> NextBuild(const modDeedhold& game, Integer player) {
+std::optional<HoldingStep> NextBuild(const modDeedhold& game, PlayerIndex player) {
   if (game.Debt) return std::nullopt;
   const PlayerRec& p = game.Players(player);
   const Long reserve = Reserve(game, player);
   std::optional<HoldingStep> best;
   Long bestGain = 0;
   Long bestCost = 1;
-  for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+  for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
     const Integer houses = p.Owned(entry).Houses;
     const BuildingAction action = houses == kMaxHouses ? BuildingAction::BuyHotel : BuildingAction::BuyHouse;
     const PropertyRec& prop = PropOf(game, player, entry);
@@ -149,13 +149,13 @@ std::optional<HoldingStep> NextBuild(const modDeedhold& game, Integer player) {
   return best;
 }
 
-std::optional<HoldingStep> NextRedeem(const modDeedhold& game, Integer player) {
+std::optional<HoldingStep> NextRedeem(const modDeedhold& game, PlayerIndex player) {
   if (game.Debt) return std::nullopt;
   const PlayerRec& p = game.Players(player);
   const Long keep = Reserve(game, player) + kRedeemCushion;
   std::optional<HoldingStep> best;
   std::pair<bool, Long> mostUseful{};  // a complete group can be built on again; then the rent
-  for (Integer entry = 1; entry <= p.NumOwned; ++entry) {
+  for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
     if (!game.CanRedeem(player, entry)) continue;
     if (p.Cash - RedemptionPrice(PropOf(game, player, entry)) < keep) continue;
     const std::pair<bool, Long> useful{InCompleteGroup(game, player, entry), RentNow(game, p.Owned(entry).PropNum)};
