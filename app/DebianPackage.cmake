@@ -20,7 +20,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 # What every Debian package carries besides the program: the copyright, the package's
-# change log and a manual page, the last two compressed as Debian expects.
+# change log and a manual page, the last two compressed as Debian expects. The copyright
+# and the change log are the package's own (component "debian"): an install into a prefix
+# of one's choice leaves them out and keeps the manual page.
 function(deedhold_install_gzipped source destination)
   get_filename_component(name ${source} NAME)
   set(gzipped ${CMAKE_CURRENT_BINARY_DIR}/${name}.gz)
@@ -28,11 +30,13 @@ function(deedhold_install_gzipped source destination)
     COMMAND gzip -9 -n -c ${CMAKE_CURRENT_SOURCE_DIR}/${source} > ${gzipped}
     DEPENDS ${source} VERBATIM)
   add_custom_target(${name}_gz ALL DEPENDS ${gzipped})
-  install(FILES ${gzipped} DESTINATION ${destination})
+  install(FILES ${gzipped} DESTINATION ${destination} ${ARGN})
 endfunction()
 
-install(FILES copyright DESTINATION share/doc/deedhold)
-deedhold_install_gzipped(changelog.Debian share/doc/deedhold)
+install(FILES copyright DESTINATION share/doc/deedhold COMPONENT debian EXCLUDE_FROM_ALL)
+deedhold_install_gzipped(changelog.Debian share/doc/deedhold COMPONENT debian EXCLUDE_FROM_ALL)
 deedhold_install_gzipped(deedhold.6 share/man/man6)
+# The package holds everything a prefix install does, and the "debian" component besides.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Deedhold;ALL;/" "${CMAKE_BINARY_DIR};Deedhold;debian;/")
 
 include(CPack)

@@ -1,10 +1,27 @@
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <cstdlib>
 
 #include "ui/main/frmDeedhold.h"
 
+namespace {
+
+// Whether a D-Bus session bus runs that the D-Bus library finds by itself: one named in the
+// environment, or the one a user session keeps in its runtime folder.
+bool SessionBusRunning() {
+  if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo(runtime + QStringLiteral("/bus")).exists();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  // A desktop's own menu bar is offered over the session bus. Without one (a bare window
+  // manager, a kiosk), asking for it would have the D-Bus library start a bus first, which
+  // takes seconds; the menu bar stays in the window there.
+  if (!SessionBusRunning()) QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   // Ties the windows to the installed launcher entry and its icon in the task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.deedhold.Deedhold"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 namespace deedhold::texts {
 
@@ -26,6 +27,35 @@ constexpr const char* kNotAPictureFile = "Not a picture file: ";
 constexpr const char* kPictureUnreadable = "Picture file cannot be read: ";
 constexpr const char* kPictureTooLarge = "Picture too large to load: ";
 constexpr const char* kPictureDamaged = "Picture file is damaged: ";
+constexpr const char* kOr = " or ";  // between the places a picture was looked for
+
+// The characters a name or a path may not carry, as UTF-8: a fixed lead, then a last byte in
+// a range. The direction controls are invisible but turn the text after them round.
+struct ControlBytes {
+  std::string_view lead;
+  unsigned char low, high;
+};
+constexpr ControlBytes kControls[] = {
+    {"", 0x00, 0x1F},          // C0
+    {"", 0x7F, 0x7F},          // DEL
+    {"\xC2", 0x80, 0x9F},      // C1, U+0080 to U+009F
+    {"\xD8", 0x9C, 0x9C},      // U+061C, the Arabic letter mark
+    {"\xE2\x80", 0x8E, 0x8F},  // U+200E and U+200F, the left-to-right and right-to-left marks
+    {"\xE2\x80", 0xA8, 0xAE},  // U+2028 and U+2029 (line and paragraph), U+202A to U+202E (embeddings, overrides)
+    {"\xE2\x81", 0xA6, 0xA9},  // U+2066 to U+2069, the isolates
+};
+
+// The bytes of the control character at `at`, or 0 when there is none.
+std::size_t ControlLength(const std::string& text, std::size_t at) {
+  for (const ControlBytes& control : kControls) {
+    const std::size_t last = at + control.lead.size();
+    if (last < text.size() && text.compare(at, control.lead.size(), control.lead) == 0 &&
+        static_cast<unsigned char>(text[last]) >= control.low && static_cast<unsigned char>(text[last]) <= control.high) {
+      return control.lead.size() + 1;
+    }
+  }
+  return 0;
+}
 
 std::string Num(long long value) { return std::to_string(value); }
 
@@ -377,19 +407,9 @@ std::string AuctionPurchaseReason(const PropertyRec& prop) {
 }
 
 std::string Printable(const std::string& text) {
-  const auto isByte = [&](std::size_t at, unsigned char low, unsigned char high) {
-    return at < text.size() && static_cast<unsigned char>(text[at]) >= low && static_cast<unsigned char>(text[at]) <= high;
-  };
   std::string shown;
   for (std::size_t at = 0; at < text.size();) {
-    std::size_t control = 0;  // bytes of the control character at `at`
-    if (isByte(at, 0x00, 0x1F) || isByte(at, 0x7F, 0x7F)) {
-      control = 1;
-    } else if (isByte(at, 0xC2, 0xC2) && isByte(at + 1, 0x80, 0x9F)) {
-      control = 2;  // C1, U+0080 to U+009F
-    } else if (text.compare(at, 2, "\xE2\x80") == 0 && isByte(at + 2, 0xA8, 0xA9)) {
-      control = 3;  // U+2028 and U+2029
-    }
+    const std::size_t control = ControlLength(text, at);
     if (control > 0) {
       shown += ' ';
       at += control;
@@ -416,17 +436,18 @@ std::string RailroadListBlock(const GameState& game) {
   return block;
 }
 
-std::string PictureMessage(PictureProblem problem, const std::string& path) {
-  const auto naming = [&](const char* what) { return what + Printable(path); };
+std::string PictureMessage(PictureProblem problem, const std::vector<std::string>& paths) {
+  std::string places;
+  for (const std::string& path : paths) places += (places.empty() ? "" : kOr) + Printable(path);
   switch (problem) {
     case PictureProblem::NoFileChosen: return kNoPictureChosen;
-    case PictureProblem::NotFound: return naming(kPictureNotFound);
-    case PictureProblem::NotAPictureFile: return naming(kNotAPictureFile);
-    case PictureProblem::Unreadable: return naming(kPictureUnreadable);
-    case PictureProblem::TooLarge: return naming(kPictureTooLarge);
-    case PictureProblem::Damaged: return naming(kPictureDamaged);
+    case PictureProblem::NotFound: return kPictureNotFound + places;
+    case PictureProblem::NotAPictureFile: return kNotAPictureFile + places;
+    case PictureProblem::Unreadable: return kPictureUnreadable + places;
+    case PictureProblem::TooLarge: return kPictureTooLarge + places;
+    case PictureProblem::Damaged: return kPictureDamaged + places;
   }
-  return naming(kPictureNotFound);
+  return kPictureNotFound + places;
 }
 
 std::string DieName(int die) { return "Die " + Num(die); }

@@ -113,8 +113,9 @@ std::string AuctionPurchaseReason(const PropertyRec& prop);
 // ---- New-game dialog ----
 // A player's name holds at most this many characters as a reader sees them.
 inline constexpr int kMaxNameLength = 15;
-// `text` with every control character (C0, DEL, C1, the line and paragraph separators)
-// replaced by one blank: a name or a path shows on one line, as a reader sees it, and
+// `text` with every control character (C0, DEL, C1, the line and paragraph separators, the
+// direction marks, embeddings, overrides and isolates) replaced by one blank: a name or a
+// path shows on one line and cannot turn the text around it round, as a reader sees it, and
 // keeps its length in UTF-16 units, so a caret in it keeps its place.
 std::string Printable(const std::string& text);
 std::string DefaultPlayerName(int slot);                           // "Player 3"
@@ -136,8 +137,9 @@ enum class PictureProblem {
   TooLarge,         // more bytes or pixels than a token or a card could need
   Damaged,          // a picture format whose data breaks off or makes no sense
 };
-// The message line's report of a picture that could not be loaded, naming the file.
-std::string PictureMessage(PictureProblem problem, const std::string& path);
+// The message line's report of a picture that could not be loaded, naming the file, or
+// every place it was looked for: "Picture not found: /a/Icon1.gif or /b/Icon1.gif".
+std::string PictureMessage(PictureProblem problem, const std::vector<std::string>& paths);
 
 // ---- Names a screen reader speaks for controls without a caption ----
 inline constexpr const char* kBoardName = "Board";

@@ -23,6 +23,11 @@ for file in "${expected[@]}"; do
   [ -f "$prefix/$file" ] || fail "missing $file"
 done
 
+# The copyright and the change log in Debian's form belong to the package alone.
+for file in share/doc/deedhold/copyright share/doc/deedhold/changelog.Debian.gz; do
+  [ ! -e "$prefix/$file" ] || fail "the prefix install holds the package's $file"
+done
+
 desktop-file-validate "$prefix/share/applications/$app_id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >/dev/null
 

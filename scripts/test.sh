@@ -15,7 +15,7 @@ run_suite() {
   # information would make every compile and link of the two builds slower.
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
   cmake --build "$dir" --parallel "$(nproc)"
-  ctest --test-dir "$dir" --output-on-failure --timeout 600
+  ctest --test-dir "$dir" --output-on-failure --timeout 600 --parallel "$(nproc)"
 }
 
 run_suite build-tests

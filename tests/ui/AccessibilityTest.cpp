@@ -162,5 +162,6 @@ class AccessibilityTest : public QObject {
   }
 };
 
-QTEST_MAIN(AccessibilityTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(AccessibilityTest)
 #include "AccessibilityTest.moc"

@@ -275,5 +275,6 @@ void ComputerSeatsTest::computersAlonePlayToTheEnd() {
   QCOMPARE(deedhold::CheckConsistency(Game()), std::string());
 }
 
-QTEST_MAIN(ComputerSeatsTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(ComputerSeatsTest)
 #include "ComputerSeatsTest.moc"

@@ -71,5 +71,6 @@ void Form1Test::printAppendsTheRailroadsInCapitals() {
   QCOMPARE(box->toPlainText(), expected);
 }
 
-QTEST_MAIN(Form1Test)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(Form1Test)
 #include "Form1Test.moc"

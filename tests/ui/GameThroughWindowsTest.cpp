@@ -627,5 +627,6 @@ void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
   QVERIFY(window_->close());
 }
 
-QTEST_MAIN(GameThroughWindowsTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(GameThroughWindowsTest)
 #include "GameThroughWindowsTest.moc"

@@ -105,11 +105,7 @@ class HighDensityPicturesTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  qputenv("QT_SCALE_FACTOR", "2");
-  QApplication app(argc, argv);
-  HighDensityPicturesTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST_AT_SCALE(HighDensityPicturesTest, "2")
 
 #include "HighDensityPicturesTest.moc"

@@ -156,5 +156,6 @@ void PasteTest::pastingNothingChangesNoBox() {
   }
 }
 
-QTEST_MAIN(PasteTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(PasteTest)
 #include "PasteTest.moc"

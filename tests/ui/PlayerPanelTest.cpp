@@ -732,12 +732,14 @@ class PlayerPanelTest : public QObject {
 
     QVERIFY(!f.Find<QLabel>("imgProp")->pixmap().isNull());
     const std::string& line = f.game.MarqueeText;
-    const auto first = line.find("Nowhe.gif");
-    QVERIFY2(first != std::string::npos, line.c_str());
-    QVERIFY2(line.find("Nowhe.gif", first + 1) == std::string::npos, line.c_str());
+    // One report, naming the file at every place it was looked for.
+    const auto report = line.find("Picture not found: ");
+    QVERIFY2(report != std::string::npos && line.find("Nowhe.gif", report) != std::string::npos, line.c_str());
+    QVERIFY2(line.find("Picture not found: ", report + 1) == std::string::npos, line.c_str());
     QVERIFY2(line.find("Quenb.gif") == std::string::npos, line.c_str());
   }
 };
 
-QTEST_MAIN(PlayerPanelTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(PlayerPanelTest)
 #include "PlayerPanelTest.moc"

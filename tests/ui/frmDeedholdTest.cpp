@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTest>
 
@@ -94,6 +95,57 @@ QByteArray CutOffPicture() {
   return bytes.left(60);
 }
 
+// Whether `shown`, laid out left to right as the windows lay out their captions, reads as
+// written around the last `name` in it: each character outside the name stands to the
+// right of the one before, and the name's letters run the way its first letter reads.
+bool ReadsAsWritten(const QString& shown, const QString& name) {
+  QTextLayout layout(shown);
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const qsizetype start = shown.lastIndexOf(name);
+  const qsizetype end = start + name.size();
+  const bool nameRightToLeft = !name.isEmpty() && name.isRightToLeft();
+  // Pairs of neighbours inside one part only: where two runs meet a caret has two places.
+  const auto runsRight = [&](qsizetype from, qsizetype to, bool rightward) {
+    for (qsizetype at = from + 1; at + 1 < to; ++at) {
+      const bool right = line.cursorToX(static_cast<int>(at + 1)) > line.cursorToX(static_cast<int>(at));
+      if (right != rightward) return false;
+    }
+    return true;
+  };
+  return start >= 0 && runsRight(-1, start, true) && runsRight(start, end, !nameRightToLeft) &&
+         runsRight(end, shown.size(), true);
+}
+
+// Calls `seen` with the top-level window of the given name the moment it is shown, before
+// any window manager could move it.
+class ShowWatcher : public QObject {
+ public:
+  ShowWatcher(QString name, std::function<void(QWidget*)> seen) : name_(std::move(name)), seen_(std::move(seen)) {
+    qApp->installEventFilter(this);
+  }
+  bool Seen() const { return shown_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget && widget->isWindow() && widget->objectName() == name_) {
+      shown_ = true;
+      seen_(widget);
+    }
+    return false;
+  }
+
+ private:
+  QString name_;
+  std::function<void(QWidget*)> seen_;
+  bool shown_ = false;
+};
+
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -117,11 +169,14 @@ class frmDeedholdTest : public QObject {
   void freeParkingOffHidesThePotUntilTheNextTurn();
   void programFilesAreFoundBesideOrInstalled_data();
   void programFilesAreFoundBesideOrInstalled();
+  void missingProgramPicturesNameEveryPlaceLookedIn();
   void tokenPicturesFallBackAndNamesShowAsTyped_data();
   void tokenPicturesFallBackAndNamesShowAsTyped();
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
   void offerLeavesThePanelFreeAndStaysWhereMoved();
+  void turnWindowsArePlacedOverTheBoardBeforeTheyShow_data();
+  void turnWindowsArePlacedOverTheBoardBeforeTheyShow();
   void diceRollFromTheKeyboardAndSayTheirFaces_data();
   void diceRollFromTheKeyboardAndSayTheirFaces();
   void closingDuringAMoveEndsTheRollCleanly();
@@ -371,6 +426,14 @@ void frmDeedholdTest::programFilesAreFoundBesideOrInstalled() {
   QCOMPARE(deedhold::ui::FindProgramFile(root.filePath(QStringLiteral("bin")), wanted), root.filePath(found));
 }
 
+// A packager who reads where a shipped picture is missing must learn every place it may go.
+void frmDeedholdTest::missingProgramPicturesNameEveryPlaceLookedIn() {
+  const QString program = QCoreApplication::applicationDirPath();
+  const QString installed = QDir::cleanPath(program + QStringLiteral("/../share/deedhold"));
+  QCOMPARE(deedhold::ui::LoadProgramPicture(QStringLiteral("Props/Nowhere.gif")).Error,
+           QStringLiteral("Picture not found: %1/Props/Nowhere.gif or %2/Props/Nowhere.gif").arg(program, installed));
+}
+
 // A token's picture never fails the game: a bad file gives way to a built-in picture and
 // is named on the message line.
 void frmDeedholdTest::tokenPicturesFallBackAndNamesShowAsTyped_data() {
@@ -518,6 +581,45 @@ void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
   QCOMPARE(offer->pos(), movedTo);
 }
 
+// A window shown where the window manager chooses reports a wrong place to a screen
+// magnifier until the manager answers; each turn window is placed over the board before it
+// shows, so its first place is its real one.
+void frmDeedholdTest::turnWindowsArePlacedOverTheBoardBeforeTheyShow_data() {
+  QTest::addColumn<QString>("windowName");
+  QTest::addColumn<int>("space");
+  QTest::addColumn<int>("cash");
+  QTest::newRow("income tax") << "frmIncomeTax" << 4 << 1500;
+  QTest::newRow("raise money") << "frmFindMoney" << 38 << 50;  // Luxury Tax, $75 due
+}
+
+void frmDeedholdTest::turnWindowsArePlacedOverTheBoardBeforeTheyShow() {
+  QFETCH(QString, windowName);
+  QFETCH(int, space);
+  QFETCH(int, cash);
+  frmDeedhold window;
+  modDeedhold& game = window.Game();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  StopMarqueeTimer(window);
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  const QWidget* board = Child(window, QStringLiteral("imgBoard"));
+  const QPoint boardCentre = QRect(board->mapToGlobal(QPoint(0, 0)), board->size()).center();
+
+  QPoint shownCentre;
+  ShowWatcher watcher(windowName, [&](QWidget* shown) { shownCentre = shown->geometry().center(); });
+  if (windowName == QLatin1String("frmIncomeTax")) {
+    AnswerModal<QDialog>([](QDialog* tax) { Child<QPushButton>(*tax, QStringLiteral("cmd200"))->click(); });
+  }
+  deedhold::testing::ArrangeCash(game, 1, cash);
+  game.Players(1).Pos = space;
+  game.ResolveLanding();
+  deedhold::testing::OpenAnnouncedWindows(game);
+  QVERIFY(watcher.Seen());
+  QVERIFY2((shownCentre - boardCentre).manhattanLength() <= 1,
+           qPrintable(QStringLiteral("shown at %1,%2; the board's centre is %3,%4")
+                          .arg(shownCentre.x()).arg(shownCentre.y()).arg(boardCentre.x()).arg(boardCentre.y())));
+}
+
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
   ScriptedRandom random;
   frmDeedhold window(&random);
@@ -611,7 +713,7 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
 }
 
 // A name pasted with control characters would break the message line and the captions in
-// two; the limit of 15 characters must never split a letter from its accent.
+// two or turn them round; the limit of 15 characters must never split a letter from its accent.
 void frmDeedholdTest::pastedNamesShowOnOneLine_data() {
   QTest::addColumn<QString>("pasted");
   QTest::addColumn<QString>("name");
@@ -619,6 +721,14 @@ void frmDeedholdTest::pastedNamesShowOnOneLine_data() {
   QTest::newRow("tab, CR and LF") << "Ann\tBob\r\n" << "Ann Bob  ";
   QTest::newRow("C1 control") << QStringLiteral("Zo\u00EB\u0085Ray") << QStringLiteral("Zo\u00EB Ray");
   QTest::newRow("line separator") << QStringLiteral("Ann\u2028Bob") << "Ann Bob";
+  // Invisible direction controls would turn the rest of each caption and line round.
+  QTest::newRow("right-to-left override") << QStringLiteral("Ann\u202E") << "Ann ";
+  QTest::newRow("embedding and pop") << QStringLiteral("Ann\u202BLee\u202C") << "Ann Lee ";
+  QTest::newRow("isolate and marks") << QStringLiteral("Ann\u2067Lee\u200F\u061C\u2069")
+                                     << "Ann Lee   ";
+  // Right-to-left names read as typed, and so does the text around them.
+  QTest::newRow("Hebrew") << QStringLiteral("\u05E9\u05E8\u05D4") << QStringLiteral("\u05E9\u05E8\u05D4");
+  QTest::newRow("Arabic") << QStringLiteral("\u0644\u064A\u0644\u0649") << QStringLiteral("\u0644\u064A\u0644\u0649");
   QTest::newRow("accent on the 15th letter") << QStringLiteral("Bartholomew Abe\u0301rcrombie")
                                              << QStringLiteral("Bartholomew Abe\u0301");
 }
@@ -643,7 +753,10 @@ void frmDeedholdTest::pastedNamesShowOnOneLine() {
   QVERIFY(window.Start());
   QCOMPARE(boxText, name);
   QCOMPARE(frameCaption, QStringLiteral("#1 (%1)").arg(name));
-  QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title(), name + QStringLiteral("'s Turn..."));
+  QVERIFY2(ReadsAsWritten(frameCaption, name), qPrintable(frameCaption));
+  const QString turnCaption = Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title();
+  QCOMPARE(turnCaption, name + QStringLiteral("'s Turn..."));
+  QVERIFY2(ReadsAsWritten(turnCaption, name), qPrintable(turnCaption));
 
   // Doubles onto the jail corner post a message with the name and end nowhere else.
   Child<QCheckBox>(window, QStringLiteral("chkDAni"))->click();
@@ -654,6 +767,7 @@ void frmDeedholdTest::pastedNamesShowOnOneLine() {
   const QString line = MarqueeLine(window);
   QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
   QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
+  QVERIFY2(ReadsAsWritten(line, name), qPrintable(line));
 }
 
 // Whatever stands at the path of a player's own picture, the game starts with the built-in
@@ -707,5 +821,6 @@ void frmDeedholdTest::badOwnPicturesAreReportedByName() {
            deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }
 
-QTEST_MAIN(frmDeedholdTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(frmDeedholdTest)
 #include "frmDeedholdTest.moc"

@@ -560,5 +560,6 @@ void frmNewGameTest::command1OpensThePropertyList() {
   QCOMPARE(setup.game.NumPlayers, Integer{0});
 }
 
-QTEST_MAIN(frmNewGameTest)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(frmNewGameTest)
 #include "frmNewGameTest.moc"

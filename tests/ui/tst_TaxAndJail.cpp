@@ -172,5 +172,6 @@ class TestTaxAndJail : public QObject {
   }
 };
 
-QTEST_MAIN(TestTaxAndJail)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(TestTaxAndJail)
 #include "tst_TaxAndJail.moc"

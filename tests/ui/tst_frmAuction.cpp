@@ -242,5 +242,6 @@ class TestAuction : public QObject {
   }
 };
 
-QTEST_MAIN(TestAuction)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(TestAuction)
 #include "tst_frmAuction.moc"

@@ -210,5 +210,6 @@ class TestBuyProp : public QObject {
   }
 };
 
-QTEST_MAIN(TestBuyProp)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(TestBuyProp)
 #include "tst_frmBuyProp.moc"

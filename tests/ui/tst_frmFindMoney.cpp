@@ -231,5 +231,6 @@ class TestFindMoney : public QObject {
   }
 };
 
-QTEST_MAIN(TestFindMoney)
+#include "tests/support/WidgetTests.h"
+DEEDHOLD_WIDGET_TEST(TestFindMoney)
 #include "tst_frmFindMoney.moc"

@@ -25,6 +25,13 @@ QPixmap Sharp(QPixmap pixmap) {
   return pixmap;
 }
 
+// The folders shipped files are looked for in, in order: beside the program (a build
+// folder), then where an installed copy keeps them.
+QStringList ProgramFolders(const QString& programFolder) {
+  const QDir beside(programFolder);
+  return {beside.path(), beside.filePath(QStringLiteral("../share/deedhold"))};
+}
+
 }  // namespace
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
@@ -49,20 +56,29 @@ QString FindFileNoCase(const QString& folder, const QString& relativePath) {
   return segments.isEmpty() ? QString() : current;
 }
 
+QStringList ProgramFilePlaces(const QString& programFolder, const QString& relativePath) {
+  QStringList places;
+  for (const QString& folder : ProgramFolders(programFolder)) places << QDir::cleanPath(QDir(folder).filePath(relativePath));
+  return places;
+}
+
 QString FindProgramFile(const QString& programFolder, const QString& relativePath) {
-  const QDir beside(programFolder);
-  for (const QString& folder : {beside.path(), beside.filePath(QStringLiteral("../share/deedhold"))}) {
+  for (const QString& folder : ProgramFolders(programFolder)) {
     const QString found = FindFileNoCase(folder, relativePath);
     if (!found.isEmpty()) return QDir::cleanPath(found);
   }
-  return beside.filePath(relativePath);
+  return QDir(programFolder).filePath(relativePath);
 }
 
-LoadedPicture LoadPicture(const QString& path) {
+LoadedPicture LoadPicture(const QString& path, const QStringList& searched) {
   const PictureFile file = ReadPictureFile(path);
   if (!file.Problem) return {QPixmap::fromImage(file.Image), {}};
-  const std::string shown = QDir::toNativeSeparators(path).toStdString();
-  return {Placeholder(), QString::fromStdString(texts::PictureMessage(*file.Problem, shown))};
+  const bool elsewhere = file.Problem == texts::PictureProblem::NotFound && !searched.isEmpty();
+  std::vector<std::string> named;
+  for (const QString& place : elsewhere ? searched : QStringList{path}) {
+    named.push_back(QDir::toNativeSeparators(place).toStdString());
+  }
+  return {Placeholder(), QString::fromStdString(texts::PictureMessage(*file.Problem, named))};
 }
 
 QString HighDensityName(const QString& path) {
@@ -77,7 +93,8 @@ LoadedPicture LoadProgramPicture(const QString& relativePath) {
     const LoadedPicture large = LoadPicture(FindProgramFile(ProgramFolder(), HighDensityName(relativePath)));
     if (large.ok()) return {Sharp(large.Pixmap), {}};
   }
-  LoadedPicture picture = LoadPicture(FindProgramFile(ProgramFolder(), relativePath));
+  LoadedPicture picture =
+      LoadPicture(FindProgramFile(ProgramFolder(), relativePath), ProgramFilePlaces(ProgramFolder(), relativePath));
   if (!picture.ok()) qWarning().noquote() << picture.Error;
   return picture;
 }

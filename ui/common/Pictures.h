@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace deedhold::ui {
 
@@ -19,6 +20,10 @@ QString ProgramFolder();
 // regard to letter case; empty when no such file exists.
 QString FindFileNoCase(const QString& folder, const QString& relativePath);
 
+// The places a file shipped with the program is looked for, in order: `relativePath`
+// beside the program in `programFolder`, then in `programFolder`/../share/deedhold.
+QStringList ProgramFilePlaces(const QString& programFolder, const QString& relativePath);
+
 // Where `relativePath` of the files shipped with the program is: beside the program in
 // `programFolder` (a build folder) or else in `programFolder`/../share/deedhold (an
 // installed copy); the path beside the program when neither holds it.
@@ -26,8 +31,9 @@ QString FindProgramFile(const QString& programFolder, const QString& relativePat
 
 // Reads a picture file of at most a few megabytes. Anything else (missing, not a picture,
 // unreadable, too large, damaged) gives the built-in "missing" placeholder and a message
-// naming the file and what is wrong with it.
-LoadedPicture LoadPicture(const QString& path);
+// naming the file and what is wrong with it; when nothing is at `path`, the message names
+// every place in `searched` instead, if given.
+LoadedPicture LoadPicture(const QString& path, const QStringList& searched = {});
 
 // The name of a picture's twice-as-large version: "Props/St. B.gif" gives "Props/St. B@2x.gif".
 QString HighDensityName(const QString& path);

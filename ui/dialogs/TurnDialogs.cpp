@@ -30,6 +30,15 @@ std::unique_ptr<Window> RunModal(Window* window) {
   return std::unique_ptr<Window>(guarded.data());
 }
 
+// Runs a turn window modally over the board. Placed before it shows, the window asks the
+// window manager for that place at once, so the position it reports (to a screen
+// magnifier, say) is never a guess.
+template <class Window>
+std::unique_ptr<Window> RunOverBoard(Window* window) {
+  PlaceOverBoard(window);
+  return RunModal(window);
+}
+
 }  // namespace
 
 TurnDialogs::TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainWindow)
@@ -83,20 +92,20 @@ void TurnDialogs::ShowOffer() {
 void TurnDialogs::RunAuction() {
   auto* auction = new frmAuction(game_, mainWindow_);
   hands_.BidIn(auction);
-  RunModal(auction);
+  RunOverBoard(auction);
 }
 
 void TurnDialogs::AskIncomeTax() {
   auto* question = new frmIncomeTax(mainWindow_);
   if (hands_.ComputerAsked()) hands_.Answer(question);
-  const auto window = RunModal(question);
+  const auto window = RunOverBoard(question);
   if (window) game_.PayIncomeTax(window->Choice());
 }
 
 void TurnDialogs::AskJailChoice() {
   auto* question = new frmPayJail(mainWindow_);
   if (hands_.ComputerAsked()) hands_.Answer(question);
-  const auto window = RunModal(question);
+  const auto window = RunOverBoard(question);
   if (window) game_.AnswerJail(window->Choice());
 }
 
