@@ -59,6 +59,7 @@ struct PlayerRec {
   Integer TokenDX = 0;
   Integer TokenDY = 0;
   Integer JailTurns = -1;
+  bool Computer = false;  // the seat is played by the computer's strategy
   // Out of the game for good: the player went bankrupt and holds no turn slot.
   bool Bankrupt = false;
   bool operator==(const PlayerRec&) const = default;

@@ -30,6 +30,7 @@ bool modDeedhold::NewGame(const std::vector<PlayerSetup>& players, const std::ve
     record.Name = texts::Printable(setup.Name);  // captions and messages stay on one line
     record.IconNum = setup.IconNum;
     record.IconFile = setup.IconFile;
+    record.Computer = setup.Computer;
     record.Cash = kStartingCash;
     Players.push_back(std::move(record));
   }

@@ -26,6 +26,7 @@ struct PlayerSetup {
   std::string Name;
   Long IconNum = 1;  // 1..8 or kCustomIcon
   std::string IconFile;
+  bool Computer = false;
 };
 
 // The rules of the game, operating on its state (the GameState it derives from, which the

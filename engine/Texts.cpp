@@ -9,6 +9,15 @@ namespace deedhold::texts {
 namespace {
 
 constexpr const char* kCannotHoldMoreThan = " cannot hold more than ";
+// A computer's choices.
+constexpr const char* kBuys = " buys ";
+constexpr const char* kFor = " for ";
+constexpr const char* kPuts = " puts ";
+constexpr const char* kUpForAuction = " up for auction.";
+constexpr const char* kDoesNotBuy = " does not buy ";
+constexpr const char* kTriesForDoubles = " tries for doubles.";
+constexpr const char* kMortgages = " mortgages ";
+constexpr const char* kRedeems = " redeems ";
 constexpr const char* kIncomeTaxName = "Income Tax";
 constexpr const char* kLuxuryTaxName = "Luxury Tax";
 constexpr const char* kNoBidOn = "No bid on ";
@@ -337,6 +346,24 @@ std::string BuildingMessage(BuildingAction action, const std::string& player, co
   static constexpr const char* kDeeds[] = {" buys a house on ", " buys a hotel on ", " sells a house on ",
                                            " sells the hotel on "};
   return player + kDeeds[static_cast<int>(action)] + street + " for $" + Num(amount) + ".";
+}
+
+std::string ComputerBuys(const std::string& player, const PropertyRec& prop) {
+  return player + kBuys + prop.Name + kFor + Dollars(prop.Price) + ".";
+}
+
+std::string ComputerDeclines(const std::string& player, const PropertyRec& prop, bool auctionOn) {
+  return auctionOn ? player + kPuts + prop.Name + kUpForAuction : player + kDoesNotBuy + prop.Name + ".";
+}
+
+std::string ComputerTriesDoubles(const std::string& player) { return player + kTriesForDoubles; }
+
+std::string MortgageMessage(const std::string& player, const std::string& street, Long amount) {
+  return player + kMortgages + street + kFor + Dollars(amount) + ".";
+}
+
+std::string RedeemMessage(const std::string& player, const std::string& street, Long amount) {
+  return player + kRedeems + street + kFor + Dollars(amount) + ".";
 }
 
 std::string RentTable(const OwnedRec& entry, const PropertyRec& prop) {

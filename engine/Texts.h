@@ -270,6 +270,15 @@ std::string NoticeMeaning(const GameState& game);
 // The marks on a street's colour band: "CrownMere: 3 houses", "CrownMere: a hotel".
 std::string BuildingsName(const std::string& street, Integer houses);
 
+// ---- A computer's choices on the message line ----
+std::string ComputerBuys(const std::string& player, const PropertyRec& prop);  // "Ann buys Dovrel Avenue for $60."
+// "Ann does not buy Dovrel Avenue.", or with auctions on "Ann puts Dovrel Avenue up for auction."
+std::string ComputerDeclines(const std::string& player, const PropertyRec& prop, bool auctionOn);
+std::string ComputerTriesDoubles(const std::string& player);  // "Ann tries for doubles."
+// "Ann mortgages Dovrel Avenue for $30." and "Ann redeems Dovrel Avenue for $33."
+std::string MortgageMessage(const std::string& player, const std::string& street, Long amount);
+std::string RedeemMessage(const std::string& player, const std::string& street, Long amount);
+
 // ---- Amounts ----
 std::string Dollars(long long amount);  // "$" and plain digits
 

@@ -139,6 +139,24 @@ TEST_F(Texts, OfferAndAuctionTexts) {
             "TARROW RAILROAD\r\n\r\nOSTLEY RAILROAD\r\n\r\nK. & V. RAILROAD\r\n\r\nCINDER LINE\r\n\r\n");
 }
 
+// A computer's choices read on the message line as a person's would be told.
+TEST_F(Texts, ComputerChoicesWordForWord) {
+  Start(2);
+  const PropertyRec& dovrel = game.Props(1);
+  const struct {
+    std::string built;
+    const char* text;
+  } cases[] = {
+      {texts::ComputerBuys("Ann", dovrel), "Ann buys Dovrel Avenue for $60."},
+      {texts::ComputerDeclines("Ann", dovrel, false), "Ann does not buy Dovrel Avenue."},
+      {texts::ComputerDeclines("Ann", dovrel, true), "Ann puts Dovrel Avenue up for auction."},
+      {texts::ComputerTriesDoubles("Ann"), "Ann tries for doubles."},
+      {texts::MortgageMessage("Ann", "Dovrel Avenue", 30), "Ann mortgages Dovrel Avenue for $30."},
+      {texts::RedeemMessage("Ann", "Dovrel Avenue", 33), "Ann redeems Dovrel Avenue for $33."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.built, c.text);
+}
+
 // The limits come from the number types; the words must still read as the players know them.
 TEST(TextsLimits, MoneyRefusedAtTheLimitsWordForWord) {
   const struct {

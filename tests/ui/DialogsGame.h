@@ -14,6 +14,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
+#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/TurnDialogs.h"
 
 namespace deedhold::testing {
@@ -84,7 +85,8 @@ class DialogsGame {
   modDeedhold Game{Table, Random};
   bool Started = false;
   QWidget MainWindow;
-  ui::TurnDialogs Dialogs{Game, &MainWindow};
+  ui::ComputerHands Hands{Game, [] {}, nullptr};  // answers nothing: every seat here is a person's
+  ui::TurnDialogs Dialogs{Game, Hands, &MainWindow};
 };
 
 // Runs `script` on the next modal window once it is up.

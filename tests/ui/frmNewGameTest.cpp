@@ -126,6 +126,8 @@ class frmNewGameTest : public QObject {
   void settingsSurviveChangesOfThePlayerCount();
   void eachPlayersChoicesShowWhenCurrentAgain();
   void playerCountStaysAtLeastTwo();
+  void computerSeatsAreKeptPerSlot_data();
+  void computerSeatsAreKeptPerSlot();
   void eachPlayerKeepsAnOwnCustomPicture();
   void typedPathReachesItsPlayerHoweverTheGameBegins_data();
   void typedPathReachesItsPlayerHoweverTheGameBegins();
@@ -402,6 +404,47 @@ void frmNewGameTest::playerCountStaysAtLeastTwo() {
   QCOMPARE(Child<QLineEdit>(setup.dialog, QStringLiteral("txtPlayers"))->text(), QStringLiteral("2"));
   setup.Begin();
   QCOMPARE(setup.game.NumPlayers, Integer{2});
+}
+
+// Each slot keeps its own "Computer" box through changes of the current player and the
+// count, and a computer seat keeps the name typed for it.
+void frmNewGameTest::computerSeatsAreKeptPerSlot_data() {
+  QTest::addColumn<QList<int>>("ticked");     // slots whose box is ticked, in this order
+  QTest::addColumn<int>("playersAtBegin");
+  QTest::addColumn<QList<bool>>("computers");  // Computer of players 1..N after Begin
+  QTest::newRow("none") << QList<int>{} << 3 << QList<bool>{false, false, false};
+  QTest::newRow("one of three") << QList<int>{2} << 3 << QList<bool>{false, true, false};
+  QTest::newRow("all of them") << QList<int>{1, 2} << 2 << QList<bool>{true, true};
+  QTest::newRow("beyond the count is dropped") << QList<int>{1, 6} << 4 << QList<bool>{true, false, false, false};
+  QTest::newRow("ticked while eight, kept") << QList<int>{8, 3} << 8
+                                            << QList<bool>{false, false, true, false, false, false, false, true};
+}
+
+void frmNewGameTest::computerSeatsAreKeptPerSlot() {
+  QFETCH(QList<int>, ticked);
+  QFETCH(int, playersAtBegin);
+  QFETCH(QList<bool>, computers);
+  Setup setup;
+  auto* box = Child<QCheckBox>(setup.dialog, QStringLiteral("chkComputer"));
+  QVERIFY(!box->isChecked());
+  setup.Players()->setValue(8);
+  for (int slot : ticked) {
+    setup.Current()->setValue(slot);
+    box->click();
+    setup.Name()->setText(QStringLiteral("Robot %1").arg(slot));
+  }
+  for (int slot = 1; slot <= 8; ++slot) {
+    setup.Current()->setValue(slot);
+    QCOMPARE(box->isChecked(), ticked.contains(slot));
+  }
+  setup.Players()->setValue(2);
+  setup.Players()->setValue(playersAtBegin);
+  setup.Begin();
+  QCOMPARE(int{setup.game.NumPlayers}, computers.size());
+  for (int player = 1; player <= playersAtBegin; ++player) {
+    QCOMPARE(setup.game.Players(player).Computer, computers[player - 1]);
+    if (computers[player - 1]) QCOMPARE(QString::fromStdString(setup.game.Players(player).Name), QStringLiteral("Robot %1").arg(player));
+  }
 }
 
 // Two players with pictures of their own each keep theirs; an unreadable file is kept as

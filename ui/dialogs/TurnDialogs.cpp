@@ -7,6 +7,7 @@
 
 #include "engine/Game.h"
 #include "engine/Texts.h"
+#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/OverBoard.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
@@ -49,8 +50,8 @@ std::unique_ptr<Window> RunOverBoard(Window* window) {
 
 }  // namespace
 
-TurnDialogs::TurnDialogs(modDeedhold& game, QWidget* mainWindow)
-    : QObject(mainWindow), game_(game), mainWindow_(mainWindow) {}
+TurnDialogs::TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainWindow)
+    : QObject(mainWindow), game_(game), hands_(hands), mainWindow_(mainWindow) {}
 
 void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   const unsigned announcement = ++announcements_;
@@ -72,12 +73,14 @@ void TurnDialogs::Open() {
     case Decision::RaiseMoney: ShowFindMoney(); break;
     case Decision::TradeAnswer: ShowTradeOffer(); break;
     case Decision::Notice:
-      if (ShowNotice(texts::NoticeText(game_))) game_.CloseNotice();
+      if (ShowNotice(texts::NoticeText(game_), hands_.ComputerAsked())) game_.CloseNotice();
       break;
-    case Decision::GameOver: ShowNotice(texts::NoticeText(game_)); break;
+    case Decision::GameOver: ShowNotice(texts::NoticeText(game_), false); break;
+    case Decision::Roll:
+      if (hands_.ComputerAsked()) hands_.Roll();
+      break;
     case Decision::None:
-    case Decision::NoGame:
-    case Decision::Roll: break;
+    case Decision::NoGame: break;
   }
 }
 
@@ -101,32 +104,39 @@ void TurnDialogs::ShowOffer() {
   }
   connect(offer, &frmBuyProp::Closed, this, [this](QPoint place) { offerPlace_ = place; });
   offer->Open();
+  if (hands_.ComputerAsked()) hands_.Answer(offer);
 }
 
 void TurnDialogs::RunAuction() {
   auto* auction = new frmAuction(game_, mainWindow_);
   auction->setAccessibleDescription(QString::fromStdString(texts::AuctionAskedDescription(game_, *game_.CurrentAuction)));
+  hands_.BidIn(auction);
   RunOverBoard(auction);
 }
 
 void TurnDialogs::AskIncomeTax() {
-  const auto window = RunOverBoard(Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion()));
+  auto* question = Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion());
+  if (hands_.ComputerAsked()) hands_.Answer(question);
+  const auto window = RunOverBoard(question);
   if (window) game_.PayIncomeTax(window->Choice());
 }
 
 void TurnDialogs::AskJailChoice() {
-  const auto window = RunOverBoard(Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion()));
+  auto* question = Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion());
+  if (hands_.ComputerAsked()) hands_.Answer(question);
+  const auto window = RunOverBoard(question);
   if (window) game_.AnswerJail(window->Choice());
 }
 
 void TurnDialogs::ShowFindMoney() {
   if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
   findMoney_->ShowDebt();
+  if (hands_.ComputerAsked()) hands_.Answer(findMoney_);
 }
 
 void TurnDialogs::ShowTradeOffer() { (new frmTradeOffer(game_, mainWindow_))->Open(); }
 
-bool TurnDialogs::ShowNotice(const std::string& text) {
+bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
   const QString title = QStringLiteral("Deedhold");
   auto* notice = new QMessageBox(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok, mainWindow_);
   notice->setTextFormat(Qt::PlainText);
@@ -140,6 +150,7 @@ bool TurnDialogs::ShowNotice(const std::string& text) {
     grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }
+  if (forComputer) hands_.CloseSoon(notice);
   return RunModal(notice) != nullptr;
 }
 

@@ -16,15 +16,17 @@ class modDeedhold;
 
 namespace deedhold::ui {
 
+class ComputerHands;
 class frmFindMoney;
 
 // Opens the window a waiting decision asks for, and answers the engine from it: the
 // purchase offer and the raise-money window without blocking, the auction, the income tax,
-// the jail choice and the notice box modally.
+// the jail choice and the notice box modally. A computer's decision opens the same window,
+// and `hands` answers it.
 class TurnDialogs : public QObject {
   Q_OBJECT
  public:
-  TurnDialogs(modDeedhold& game, QWidget* mainWindow);
+  TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainWindow);
 
   // The game announced `waiting`. Its window opens from a queued call, once the rules that
   // led to it have returned, and only if the decision still waits and the main window shows.
@@ -40,10 +42,12 @@ class TurnDialogs : public QObject {
   void AskJailChoice();  // frmPayJail, modal
   void ShowFindMoney();  // frmFindMoney, non-blocking, one instance kept
   void ShowTradeOffer();  // frmTradeOffer, modal, answering from its buttons
-  // A modal box titled "Deedhold" with an OK button; false when the main window went away.
-  bool ShowNotice(const std::string& text);
+  // A modal box titled "Deedhold" with an OK button, closing itself when `forComputer`;
+  // false when the main window went away.
+  bool ShowNotice(const std::string& text, bool forComputer);
 
   modDeedhold& game_;
+  ComputerHands& hands_;
   QPointer<QWidget> mainWindow_;
   QPointer<frmFindMoney> findMoney_;
   // Counts announcements, so that of several queued openings only the latest one opens.

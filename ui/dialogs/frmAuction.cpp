@@ -146,7 +146,9 @@ bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
   const int player = PlayerOfKey(key);
   if (player == 0) return false;
   QPushButton* button = cmdBid_[player - 1];
-  if (button->isEnabled() && button->isVisible()) button->click();
+  // A computer bids for itself: its key bids for nobody.
+  const bool person = auction().TakesPart(static_cast<Integer>(player)) && !game_.Players(player).Computer;
+  if (person && button->isEnabled() && button->isVisible()) button->click();
   return true;
 }
 

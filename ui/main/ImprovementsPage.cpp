@@ -17,11 +17,11 @@ namespace deedhold::ui {
 
 namespace {
 
-// A button that can no longer act hands the focus to `list`: the next Space must not undo
-// what the last one did.
-void SetButton(QPushButton* button, const texts::BuildingButton& state, QWidget* list) {
+// A computer's streets show, but only the computer builds on them. A button that can no
+// longer act hands the focus to `list`: the next Space must not undo what the last one did.
+void SetButton(QPushButton* button, const texts::BuildingButton& state, bool person, QWidget* list) {
   button->setText(QString::fromStdString(state.Caption));
-  SetEnabledKeepingFocus(button, state.Enabled, list);
+  SetEnabledKeepingFocus(button, person && state.Enabled, list);
 }
 
 }  // namespace
@@ -90,9 +90,10 @@ void ImprovementsPage::Preview() {
   const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
 
   shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
-  SetButton(cmdBuyHouse_, shown_.BuyHouse, lstImpProps_);
-  SetButton(cmdSellHouse_, shown_.SellHouse, lstImpProps_);
-  SetButton(cmdChangeHotel_, shown_.ChangeHotel, lstImpProps_);
+  const bool person = !game_.Players(owner).Computer;
+  SetButton(cmdBuyHouse_, shown_.BuyHouse, person, lstImpProps_);
+  SetButton(cmdSellHouse_, shown_.SellHouse, person, lstImpProps_);
+  SetButton(cmdChangeHotel_, shown_.ChangeHotel, person, lstImpProps_);
   lblEffects_->setText(ShownText(texts::RentTable(entry, game_.Props(entry.PropNum))));
 }
 

@@ -96,8 +96,10 @@ void InventoryPage::ShowDeed() {
   lblProp_->show();
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
-  ShowButtons(entry.Mortgaged, game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)),
-              game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  // A computer's inventory shows, but only the computer acts on it.
+  const bool person = !player.Computer;
+  ShowButtons(entry.Mortgaged, person && game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)),
+              person && game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }

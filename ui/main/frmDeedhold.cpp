@@ -22,6 +22,7 @@
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
 #include "ui/main/BoardBuildings.h"
@@ -130,7 +131,8 @@ frmDeedhold::frmDeedhold(RandomSource* random)
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
   connect(panel_, &PlayerPanel::BuildingsChanged, this, [this] { buildings_->Refresh(); });
-  dialogs_ = new TurnDialogs(game_, this);
+  hands_ = new ComputerHands(game_, [this] { UpdateTabs(); }, this);
+  dialogs_ = new TurnDialogs(game_, *hands_, this);
   news_ = Announcer::Of(this);
   autoSave_ = std::make_unique<saves::AutoSave>(keeper_, game_,
                                                 [this](const std::string& problem) { game_.AddMarquee(problem); });
@@ -269,7 +271,10 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
     picDice_(die)->setScaledContents(true);
     picDice_(die)->setAccessibleName(FromEngine(texts::DieName(die)));
     ShowDieFace(die, die);
-    connect(picDice_(die), &ClickablePicture::clicked, this, [this] { game_.ClickDice(); });
+    // The computer clicks its own dice; a person's click then does nothing.
+    connect(picDice_(die), &ClickablePicture::clicked, this, [this] {
+      if (!hands_->ComputerAsked()) game_.ClickDice();
+    });
   }
   const std::array<int, 2> starLefts{90, 2340};
   for (std::size_t star = 0; star < imgStar_.size(); ++star) {

@@ -25,6 +25,7 @@ class Announcer;
 class BoardBuildings;
 class ClickablePicture;
 class PlayerPanel;
+class ComputerHands;
 class TurnDialogs;
 
 // The game's main window: the board with the tokens, the message line, the turn panel
@@ -118,6 +119,7 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QTimer* Timer1_ = nullptr;
   BoardBuildings* buildings_ = nullptr;
   PlayerPanel* panel_ = nullptr;
+  ComputerHands* hands_ = nullptr;
   TurnDialogs* dialogs_ = nullptr;
   Announcer* news_ = nullptr;
 };

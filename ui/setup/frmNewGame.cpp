@@ -189,8 +189,12 @@ QWidget* frmNewGame::BuildPlayerFrame() {
   auto* nameLine = new QHBoxLayout;
   nameLine->addWidget(txtPlayerName_, 1);
   nameLine->addWidget(imgPlayerIcon_);
+  // A computer seat keeps its name: the players still tell the seats apart by it.
+  chkComputer_ = Named(new QCheckBox(QStringLiteral("Co&mputer")), QStringLiteral("chkComputer"));
+  connect(chkComputer_, &QCheckBox::toggled, this, &frmNewGame::ComputerToggled);
   auto* rows = new QVBoxLayout(fraPlayer_);
   rows->addLayout(nameLine);
+  rows->addWidget(chkComputer_);
   rows->addWidget(BuildIconFrame());
   rows->addWidget(BuildOrderFrame());
   rows->addStretch();
@@ -283,6 +287,7 @@ void frmNewGame::CurPlayerChanged(int player) {
   txtPlayerName_->setText(PlayerNames(player));  // the name change completes the caption
   optOrder_(PlayerOrder(player))->setChecked(true);
   optIcon_(PlayerIcons(player))->setChecked(true);
+  chkComputer_->setChecked(ComputerSeats.test(static_cast<std::size_t>(player)));
   EnableCustomPath();
   txtCustomIcon_->setText(CustomIconPaths(player));
   LoadCustomPicture(CustomIconPaths(player));
@@ -302,6 +307,8 @@ void frmNewGame::NameChanged(const QString& text) {
   PlayerNames(CurrentPlayer()) = text;
   ShowPlayerCaption(CurrentPlayer(), text);
 }
+
+void frmNewGame::ComputerToggled(bool ticked) { ComputerSeats.set(static_cast<std::size_t>(CurrentPlayer()), ticked); }
 
 void frmNewGame::IconClicked(int choice) {
   const int player = CurrentPlayer();
@@ -358,7 +365,8 @@ void frmNewGame::BeginClicked() {
   for (int slot = 1; slot <= kSlots; ++slot) {
     places.push_back(PlayerOrder(slot));
     if (slot > count) continue;
-    PlayerSetup player{PlayerNames(slot).toStdString(), PlayerIcons(slot), {}};
+    PlayerSetup player{PlayerNames(slot).toStdString(), PlayerIcons(slot), {},
+                       ComputerSeats.test(static_cast<std::size_t>(slot))};
     if (PlayerIcons(slot) == kCustomChoice) {
       player.IconNum = kCustomIcon;
       player.IconFile = CustomIconPaths(slot).toStdString();

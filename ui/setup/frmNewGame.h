@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <bitset>
 
 #include "engine/Numbers.h"
 
@@ -61,6 +62,7 @@ class frmNewGame final : public QDialog {
   void NumPlayersChanged(int count);
   void CurPlayerChanged(int player);
   void NameChanged(const QString& text);
+  void ComputerToggled(bool ticked);
   void IconClicked(int choice);
   void CustomPathEntered();
   void BrowseClicked();
@@ -85,6 +87,7 @@ class frmNewGame final : public QDialog {
   OneBased<Long> PlayerIcons{kSlots};  // 1..8 a built-in picture, kCustomChoice
   OneBased<QString> CustomIconPaths{kSlots};
   OneBased<Integer> PlayerOrder{kSlots};  // a permutation of the places 1..8
+  std::bitset<kSlots + 1> ComputerSeats;  // bit s set: slot s is played by the computer
   QString lastBrowsedPath_;
 
   QTabWidget* SSTab1_ = nullptr;
@@ -98,6 +101,7 @@ class frmNewGame final : public QDialog {
   QGroupBox* fraPlayer_ = nullptr;
   QLineEdit* txtPlayerName_ = nullptr;
   QLabel* imgPlayerIcon_ = nullptr;
+  QCheckBox* chkComputer_ = nullptr;
   OneBased<QRadioButton*> optIcon_{kCustomChoice};
   OneBased<QLabel*> imgIcon_{kCustomChoice};
   QButtonGroup* icons_ = nullptr;
