@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/Texts.h"
+#include "engine/TradeStrategy.h"
 
 namespace deedhold {
 
@@ -11,7 +12,7 @@ namespace {
 
 using Kind = ComputerMove::Kind;
 
-ComputerMove Move(Kind kind, PlayerIndex player) { return ComputerMove{kind, player, {}, {}, {}}; }
+ComputerMove Move(Kind kind, PlayerIndex player) { return ComputerMove{kind, player, {}, {}, {}, {}}; }
 
 // Before a roll: lift a mortgage when rich, then build; one step a call.
 ComputerMove BeforeRoll(const modDeedhold& game, PlayerIndex player) {
@@ -66,7 +67,18 @@ std::optional<ComputerMove> ComputerPlayers::Next(const modDeedhold& game) {
 
   ComputerMove move = Move(Kind::Roll, player);
   switch (waiting.Kind) {
-    case Decision::Roll: return BeforeRoll(game, player);
+    case Decision::Roll: {
+      move = BeforeRoll(game, player);
+      if (move.What != Kind::Roll) return move;
+      if (auto trade = strategy::TradeToPropose(game, player, proposed_)) {
+        proposed_.push_back(*trade);
+        move.What = Kind::ProposeTrade;
+        move.Trade = std::move(*trade);
+      }
+      return move;
+    }
+    case Decision::TradeAnswer:
+      return Move(strategy::AcceptsTrade(game, *game.ProposedTrade) ? Kind::AcceptTrade : Kind::DeclineTrade, player);
     case Decision::Offer: return Move(strategy::Buys(game, player, game.OfferProp) ? Kind::Buy : Kind::Decline, player);
     case Decision::IncomeTax:
       move.What = Kind::IncomeTax;
@@ -135,6 +147,9 @@ bool PlayMove(modDeedhold& game, const ComputerMove& move) {
     case Kind::PayDebt: return game.PayDebt();
     case Kind::Bankruptcy: return game.DeclareBankruptcy();
     case Kind::CloseNotice: return game.CloseNotice();
+    case Kind::ProposeTrade: return game.ProposeTrade(move.Trade);
+    case Kind::AcceptTrade: return game.AcceptTrade();
+    case Kind::DeclineTrade: return game.DeclineTrade();
   }
   return false;
 }

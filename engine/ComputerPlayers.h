@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "engine/Strategy.h"
 
@@ -23,12 +24,16 @@ struct ComputerMove {
     PayDebt,
     Bankruptcy,
     CloseNotice,
+    ProposeTrade,
+    AcceptTrade,
+    DeclineTrade,
   };
   Kind What = Kind::Roll;
   PlayerIndex Player = 0;  // who acts
   IncomeTaxChoice Tax = IncomeTaxChoice::Flat;
   JailChoice Jail = JailChoice::TryDoubles;
   strategy::HoldingStep Holding;
+  TradeOffer Trade;  // for Kind::ProposeTrade
   bool operator==(const ComputerMove&) const = default;
 };
 
@@ -39,7 +44,7 @@ class ComputerPlayers {
   explicit ComputerPlayers(std::uint64_t seed) : random_(seed) {}
 
   // The next move on the decision waiting, when a computer is asked: before a roll it
-  // redeems and builds, one step a call, then rolls. In an auction: a bid from the first
+  // redeems, builds and proposes a trade, one step a call, then rolls. In an auction: a bid from the first
   // computer in the turn order that bids now, or the start of the count when a computer
   // declined the offer; nothing while no computer wants to act (the count runs on).
   std::optional<ComputerMove> Next(const modDeedhold& game);
@@ -48,6 +53,8 @@ class ComputerPlayers {
   std::optional<ComputerMove> NextInAuction(const modDeedhold& game);
 
   std::mt19937_64 random_;
+  // Every trade the computers proposed in this game: none is put twice.
+  std::vector<TradeOffer> proposed_;
   // Per auction, each bidder's ceiling as a share (90 to 110 %) of its strategy's figure,
   // drawn once, so two computers with one figure do not both stop at the same dollar.
   std::optional<std::array<int, kMaxPlayers + 1>> auctionShares_;

@@ -74,6 +74,7 @@ QJsonObject WritePlayer(const PlayerRec& player) {
           {Key("position"), static_cast<int>(player.Pos)},
           {Key("jailTurns"), player.JailTurns},
           {Key("bankrupt"), player.Bankrupt},
+          {Key("computer"), player.Computer},
           {Key("tokenDX"), player.TokenDX},
           {Key("tokenDY"), player.TokenDY},
           {Key("owned"), owned}};
@@ -203,6 +204,8 @@ class Reader {
     player.Pos = static_cast<Integer>(fields_.Number(record, Key("position"), where, 0, kJailCell));
     player.JailTurns = static_cast<Integer>(fields_.Number(record, Key("jailTurns"), where, -1, kJailTurnsToRelease));
     player.Bankrupt = fields_.Flag(record, Key("bankrupt"), where);
+    // Files from before computer seats have none.
+    player.Computer = record.contains(Key("computer")) && fields_.Flag(record, Key("computer"), where);
     player.TokenDX = static_cast<Integer>(fields_.Number(record, Key("tokenDX"), where, -kTokenOffsetLimit, kTokenOffsetLimit));
     player.TokenDY = static_cast<Integer>(fields_.Number(record, Key("tokenDY"), where, -kTokenOffsetLimit, kTokenOffsetLimit));
     const QString ownedWhere = Inside(where, Key("owned"));

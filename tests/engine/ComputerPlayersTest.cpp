@@ -27,7 +27,7 @@ class Computers : public GameFixture {
     game.ClickDice();
   }
 
-  ComputerMove MoveOf(Kind kind, PlayerIndex player = 1) { return ComputerMove{kind, player, {}, {}, {}}; }
+  ComputerMove MoveOf(Kind kind, PlayerIndex player = 1) { return ComputerMove{kind, player, {}, {}, {}, {}}; }
 
   ComputerPlayers computers{42};
 };

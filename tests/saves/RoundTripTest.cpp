@@ -88,6 +88,19 @@ TEST(RoundTrip, GamesReadBackPlayOnToTheSameEnd) {
   }
 }
 
+// Guards the seats: which players the computer plays comes back from the file.
+TEST(RoundTrip, ComputerSeatsComeBack) {
+  RandomGame game(3);
+  ASSERT_TRUE(game.Start());
+  GameState state = game.Game().State();
+  state.Players(2).Computer = true;
+  std::string problem;
+  const std::optional<GameState> back = ThroughTheFile(state, problem);
+  ASSERT_TRUE(back.has_value()) << problem;
+  EXPECT_TRUE(back->Players(2).Computer);
+  EXPECT_FALSE(back->Players(1).Computer);
+}
+
 // Guards the auction in progress: it comes back paused with its bids, and the pause key
 // (Esc in its window) sets it running again from there.
 TEST(RoundTrip, AnAuctionInProgressResumesPausedWithItsBids) {

@@ -89,6 +89,7 @@ class ComputerGame {
       case Decision::JailChoice: return game_.AnswerJail(Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles);
       case Decision::RaiseMoney: return RaiseMoney(player);
       case Decision::Notice: return game_.CloseNotice();
+      case Decision::TradeAnswer: return Chance(2) ? game_.AcceptTrade() : game_.DeclineTrade();
       case Decision::None:
       case Decision::NoGame:
       case Decision::GameOver: return false;

@@ -34,6 +34,9 @@ QString ButtonFor(const ComputerMove& move) {
     case Kind::Bankruptcy: return QStringLiteral("cmdLose");
     case Kind::BeginAuction: return QStringLiteral("cmdPause");
     case Kind::Bid: return Indexed("cmdBid", move.Player);
+    case Kind::AcceptTrade: return QStringLiteral("cmdAccept");
+    case Kind::DeclineTrade: return QStringLiteral("cmdDecline");
+    case Kind::ProposeTrade:
     case Kind::Roll:
     case Kind::Holding:
     case Kind::CloseNotice: break;

@@ -134,7 +134,11 @@ void TurnDialogs::ShowFindMoney() {
   if (hands_.ComputerAsked()) hands_.Answer(findMoney_);
 }
 
-void TurnDialogs::ShowTradeOffer() { (new frmTradeOffer(game_, mainWindow_))->Open(); }
+void TurnDialogs::ShowTradeOffer() {
+  auto* offer = new frmTradeOffer(game_, mainWindow_);
+  offer->Open();
+  if (hands_.ComputerAsked()) hands_.Answer(offer);
+}
 
 bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
   const QString title = QStringLiteral("Deedhold");

@@ -144,7 +144,9 @@ void TradePage::ShowVerdict() {
   const TradeOffer offer = Offer();
   const TradeCheck check = game_.CanTrade(offer);
   lblTradeLine_->setText(QString::fromStdString(texts::TradeLine(game_, offer, check)));
-  cmdPropose_->setEnabled(check.Allowed());
+  // A computer's panel shows, but only the computer proposes for it.
+  const bool person = offer.Proposer != 0 && !game_.Players(offer.Proposer).Computer;
+  cmdPropose_->setEnabled(person && check.Allowed());
 }
 
 void TradePage::Propose() {
