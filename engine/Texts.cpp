@@ -30,7 +30,6 @@ constexpr const char* kPictureDamaged = "Picture file is damaged: ";
 constexpr const char* kNothing = "nothing";
 constexpr const char* kAnd = " and ";
 constexpr const char* kListComma = ", ";
-constexpr const char* kFor = " for ";
 constexpr const char* kOffers = " offers ";
 constexpr const char* kOffersYou = " offers you ";
 constexpr const char* kTrades = " trades ";
