@@ -97,7 +97,6 @@ class frmNewGame final : public QDialog {
   QScrollBar* hscNumPlayers_ = nullptr;
   QScrollBar* vscCurPlayer_ = nullptr;
   QCheckBox* chkRandomFirst_ = nullptr;
-  QPushButton* cmdStart_ = nullptr;
   QGroupBox* fraPlayer_ = nullptr;
   QLineEdit* txtPlayerName_ = nullptr;
   QLabel* imgPlayerIcon_ = nullptr;
