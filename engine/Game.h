@@ -104,6 +104,8 @@ class modDeedhold : public GameState {
   // negative amount is refused (false).
   bool Charge(const PendingDebt& bill);
 
+  // Puts the player's token on its space.
+  void PlaceToken(PlayerIndex player);
   // Queues a message for the message line; dropped while the line is hidden.
   void AddMarquee(const std::string& msg);
 
@@ -177,7 +179,6 @@ class modDeedhold : public GameState {
   void RollAndMove();
   // False when the program is closing and the move was abandoned.
   bool AdvanceToken();
-  void PlaceToken(PlayerIndex player);
   void PlaceAllTokens();
   // The current player goes on to roll (after the jail choice or the jail fee).
   void ResumeTurn();

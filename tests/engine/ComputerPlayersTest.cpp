@@ -79,12 +79,14 @@ TEST_F(Computers, AnswerEachDecision) {
        [this] {
          Own(1, 4);
          SetCash(1, 10);
+         Own(2, 28);  // the rent is owed for a property of its receiver
          game.Charge(PendingDebt{DebtReason::Rent, 40, 1, 2, 28});
        },
        Decision::RaiseMoney, mortgage},
       {"a debt covered", true,
        [this] {
          SetCash(1, 10);
+         Own(2, 28);  // the rent is owed for a property of its receiver
          game.Charge(PendingDebt{DebtReason::Rent, 40, 1, 2, 28});
          SetCash(1, 40);
        },
@@ -92,6 +94,7 @@ TEST_F(Computers, AnswerEachDecision) {
       {"a debt nothing covers", true,
        [this] {
          SetCash(1, 10);
+         Own(2, 28);  // the rent is owed for a property of its receiver
          game.Charge(PendingDebt{DebtReason::Rent, 40, 1, 2, 28});
        },
        Decision::RaiseMoney, MoveOf(Kind::Bankruptcy)},

@@ -284,7 +284,8 @@ class AccessibilityTest : public QObject {
   // Nine radio buttons all read "Choose Icon", and tool tips reached a screen reader as HTML.
   void namesTellApartAndDescriptionsArePlain() {
     ShownGame game;
-    frmNewGame setup(game.window.Game());
+    deedhold::saves::GameKeeper keeper(deedhold::saves::GamesFolder());
+    frmNewGame setup(game.window.Game(), keeper);
     setup.show();
     QCOMPARE(NameOf(setup, "optIcon_3"), QStringLiteral("Token 3"));
     QCOMPARE(NameOf(setup, "optIcon_9"), QStringLiteral("Own picture"));
