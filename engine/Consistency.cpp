@@ -38,9 +38,8 @@ std::string CheckDecisionData(const GameState& game) {
     if (toPlayer && !IsPlayer(game, debt.intTo)) return "the debt is owed to no player";
     switch (debt.Reason) {
       case DebtReason::Rent:
-        if (!toPlayer || !IsProp(game, debt.Prop) || game.Props(debt.Prop).Owner != debt.intTo) {
-          return "the rent is owed for no property of its receiver";
-        }
+        // The receiver may have traded the street away since; the rent stays owed.
+        if (!toPlayer || !IsProp(game, debt.Prop)) return "the rent is owed for no property or to no player";
         break;
       case DebtReason::Purchase:
       case DebtReason::AuctionPurchase:

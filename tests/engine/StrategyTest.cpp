@@ -196,7 +196,7 @@ TEST_F(Strategy, RaisesMoneyInOrder) {
     SetUp();
     Arrange(c.holdings);
     SetCash(1, 0);
-    game.Charge(PendingDebt{DebtReason::Rent, c.owed, 1, 2, kCrownMere});
+    game.Charge(PendingDebt{DebtReason::IncomeTax, c.owed, 1, kToPot, 0});
     std::vector<HoldingStep> steps;
     while (const auto step = strategy::NextRaise(game, 1)) {
       steps.push_back(*step);
@@ -213,7 +213,7 @@ TEST_F(Strategy, RaisesMoneyInOrder) {
 TEST_F(Strategy, NoStepWhenNothingCovers) {
   Arrange({{1, kDovrel, 0, true}});
   SetCash(1, 10);
-  game.Charge(PendingDebt{DebtReason::Rent, 500, 1, 2, kCrownMere});
+  game.Charge(PendingDebt{DebtReason::IncomeTax, 500, 1, kToPot, 0});
   EXPECT_EQ(strategy::NextRaise(game, 1), std::nullopt);
   EXPECT_FALSE(game.FindMoneyFigures().CanPay);
 }

@@ -102,7 +102,7 @@ TEST_F(Trades, WhoMayProposeWhen) {
   }
   // A debtor out of turn, and a player out of the game.
   Start(3);
-  game.Charge({DebtReason::Rent, 2000, 2, 1, 1});
+  game.Charge({DebtReason::IncomeTax, 2000, 2, kToPot, 0});
   EXPECT_TRUE(game.CanTrade({2, 3, {}, {}, 10, 0}).Allowed());
   EXPECT_FALSE(game.CanTrade({1, 3, {}, {}, 10, 0}).Allowed());
   ASSERT_TRUE(game.DeclareBankruptcy());

@@ -142,7 +142,7 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
        "the offer is not of a property for sale to the current player"},
       {"rent owed for no property",
        {{"waiting/decision", QStringLiteral("raiseMoney")}, {"debt", rentOwedForNothing}},
-       "the rent is owed for no property of its receiver"},
+       "the rent is owed for no property or to no player"},
       {"a winner while others still play",
        {{"waiting/decision", QStringLiteral("gameOver")}, {"winner", 1}},
        "the winner is not the last player left"},

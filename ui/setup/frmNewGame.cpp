@@ -82,7 +82,6 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
   SSTab1_->addTab(gamePages_(2), QStringLiteral("Recent Games"));
   for (SavedGamesPage* page : gamePages_) connect(page, &SavedGamesPage::ResumeRequested, this, &frmNewGame::ResumeGame);
   connect(SSTab1_, &QTabWidget::currentChanged, this, &frmNewGame::TabChanged);
-  TabChanged(SSTab1_->currentIndex());
 
   auto* command1 = Named(new QPushButton(QStringLiteral("Command1")), QStringLiteral("Command1"));
   connect(command1, &QPushButton::clicked, this, &frmNewGame::ShowPropertyList);
@@ -100,7 +99,7 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
   ShowChosenPicture();
   // Only a button that already belongs to the dialog becomes its lasting default; made
   // default before, the first button Tab reached would take the role, and Enter with it.
-  cmdStart_->setDefault(true);
+  TabChanged(SSTab1_->currentIndex());
   txtPlayerName_->setFocus();
 }
 
