@@ -3,12 +3,13 @@
 
 #include "engine/Strategy.h"
 #include "tests/engine/GameFixture.h"
+#include "tests/support/Properties.h"
 
 namespace deedhold::testing {
 namespace {
 
 using strategy::HoldingStep;
-using Kind = HoldingStep::Kind;
+using StepKind = HoldingStep::Kind;
 
 // A street or other property in a position: its owner, its buildings, whether mortgaged.
 struct Holding {
@@ -31,13 +32,6 @@ class Strategy : public GameFixture {
     }
   }
 };
-
-// Property numbers used below.
-constexpr Integer kDovrel = 1, kQuenby = 2;                  // group 1, $60 each, houses $50
-constexpr Integer kTarrowRailroad = 3, kOstleyRailroad = 11;  // $200 each
-constexpr Integer kVintal = 4, kEbrin = 5, kPradel = 6;      // group 2, $100, $100, $120
-constexpr Integer kElectric = 8, kWaterWorks = 21;           // utilities, $150
-constexpr Integer kQuorrel = 27, kCrownMere = 28;            // group 8, $350 and $400, houses $200
 
 // The reserve is $50 plus the highest rent an opponent's property charges now; the
 // player's own properties do not count.
@@ -173,23 +167,23 @@ TEST_F(Strategy, RaisesMoneyInOrder) {
       {"the least rent first, outside the groups",
        {{1, kTarrowRailroad}, {1, kVintal}, {1, kElectric}},
        200,
-       {{Kind::Mortgage, {}, 2}, {Kind::Mortgage, {}, 1}, {Kind::Mortgage, {}, 3}}},
+       {{StepKind::Mortgage, {}, 2}, {StepKind::Mortgage, {}, 1}, {StepKind::Mortgage, {}, 3}}},
       {"lone streets before the houses, the houses evenly, the group last",
        {{1, kDovrel, 2}, {1, kQuorrel}, {1, kQuenby, 1}},
        175 + 25 + 25 + 25 + 1,
-       {{Kind::Mortgage, {}, 2},
-        {Kind::Building, BuildingAction::SellHouse, 1},
-        {Kind::Building, BuildingAction::SellHouse, 1},
-        {Kind::Building, BuildingAction::SellHouse, 3},
-        {Kind::Mortgage, {}, 1}}},
+       {{StepKind::Mortgage, {}, 2},
+        {StepKind::Building, BuildingAction::SellHouse, 1},
+        {StepKind::Building, BuildingAction::SellHouse, 1},
+        {StepKind::Building, BuildingAction::SellHouse, 3},
+        {StepKind::Mortgage, {}, 1}}},
       {"a hotel comes down to four houses first",
        {{1, kDovrel, 5}, {1, kQuenby, 4}},
        25,
-       {{Kind::Building, BuildingAction::SellHotel, 1}}},
+       {{StepKind::Building, BuildingAction::SellHotel, 1}}},
       {"the dearer houses stay on a tie",
        {{1, kVintal, 1}, {1, kEbrin, 1}, {1, kPradel, 1}, {1, kQuorrel, 1}, {1, kCrownMere, 1}},
        25,
-       {{Kind::Building, BuildingAction::SellHouse, 1}}},
+       {{StepKind::Building, BuildingAction::SellHouse, 1}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,7 +194,7 @@ TEST_F(Strategy, RaisesMoneyInOrder) {
     std::vector<HoldingStep> steps;
     while (const auto step = strategy::NextRaise(game, 1)) {
       steps.push_back(*step);
-      const bool done = step->What == Kind::Mortgage ? game.Mortgage(1, step->Entry)
+      const bool done = step->What == StepKind::Mortgage ? game.Mortgage(1, step->Entry)
                                                      : game.ChangeBuildings(step->Action, 1, step->Entry);
       ASSERT_TRUE(done);
       ASSERT_LE(steps.size(), 20U);
@@ -228,14 +222,14 @@ TEST_F(Strategy, BuildsOnCompleteGroupsKeepingTheReserve) {
   } cases[] = {
       {"an incomplete group", {{1, kDovrel}, {1, kVintal}, {1, kEbrin}}, 1500, std::nullopt},
       {"a complete group: the dearer rent", {{1, kDovrel}, {1, kQuenby}}, 1500,
-       HoldingStep{Kind::Building, BuildingAction::BuyHouse, 2}},
-      {"the reserve left after the house", {{1, kDovrel}, {1, kQuenby}}, 100, HoldingStep{Kind::Building, {}, 2}},
+       HoldingStep{StepKind::Building, BuildingAction::BuyHouse, 2}},
+      {"the reserve left after the house", {{1, kDovrel}, {1, kQuenby}}, 100, HoldingStep{StepKind::Building, {}, 2}},
       {"a dollar short of it", {{1, kDovrel}, {1, kQuenby}}, 99, std::nullopt},
-      {"evenly: the street behind", {{1, kDovrel}, {1, kQuenby, 1}}, 1500, HoldingStep{Kind::Building, {}, 1}},
+      {"evenly: the street behind", {{1, kDovrel}, {1, kQuenby, 1}}, 1500, HoldingStep{StepKind::Building, {}, 1}},
       {"the better rent for the cost", {{1, kDovrel}, {1, kQuenby}, {1, kQuorrel}, {1, kCrownMere}}, 1500,
-       HoldingStep{Kind::Building, {}, 4}},
+       HoldingStep{StepKind::Building, {}, 4}},
       {"a hotel after four houses", {{1, kDovrel, 4}, {1, kQuenby, 5}}, 1500,
-       HoldingStep{Kind::Building, BuildingAction::BuyHotel, 1}},
+       HoldingStep{StepKind::Building, BuildingAction::BuyHotel, 1}},
       {"not beside a mortgage", {{1, kDovrel}, {1, kQuenby, 0, true}}, 1500, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -256,10 +250,10 @@ TEST_F(Strategy, RedeemsWhenRich) {
     std::optional<HoldingStep> step;
   } cases[] = {
       {"nothing mortgaged", {{1, kDovrel}}, 5000, std::nullopt},
-      {"rich enough", {{1, kVintal, 0, true}}, 50 + 300 + 55, HoldingStep{Kind::Redeem, {}, 1}},
+      {"rich enough", {{1, kVintal, 0, true}}, 50 + 300 + 55, HoldingStep{StepKind::Redeem, {}, 1}},
       {"a dollar short", {{1, kVintal, 0, true}}, 50 + 300 + 54, std::nullopt},
       {"the complete group first", {{1, kTarrowRailroad, 0, true}, {1, kDovrel, 0, true}, {1, kQuenby}}, 5000,
-       HoldingStep{Kind::Redeem, {}, 2}},
+       HoldingStep{StepKind::Redeem, {}, 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

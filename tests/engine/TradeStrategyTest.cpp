@@ -3,11 +3,10 @@
 
 #include "engine/TradeStrategy.h"
 #include "tests/engine/GameFixture.h"
+#include "tests/support/Properties.h"
 
 namespace deedhold::testing {
 namespace {
-
-constexpr PropIndex kDovrel = 1, kQuenby = 2, kVintal = 4, kEbrin = 5, kPradel = 6, kElectric = 8;
 
 class TradeStrategy : public GameFixture {
  protected:

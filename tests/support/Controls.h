@@ -9,6 +9,11 @@
 
 namespace deedhold::testing {
 
+// The player panel's tabs, by index.
+inline constexpr int kInventoryTab = 0;
+inline constexpr int kImprovementsTab = 1;
+inline constexpr int kTradeTab = 2;
+
 // The control of `parent` with objectName `name`; a missing one stops the test run, since
 // every later check on it would be meaningless.
 template <class T = QWidget>
@@ -16,6 +21,16 @@ T* Child(const QObject& parent, const QString& name) {
   T* child = parent.findChild<T*>(name);
   if (child == nullptr) qFatal("no control named %s", qPrintable(name));
   return child;
+}
+
+// The shown top-level window of type Window, or null.
+template <class Window>
+Window* Shown() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* window = qobject_cast<Window*>(widget);
+    if (window != nullptr && window->isVisible()) return window;
+  }
+  return nullptr;
 }
 
 // Sends a key to the control that has the focus in `window`, as a keyboard would: once the

@@ -15,13 +15,13 @@ using deedhold::Integer;
 using deedhold::kHotel;
 using deedhold::modDeedhold;
 using deedhold::PlayerSetup;
+using deedhold::testing::kImprovementsTab;
 using deedhold::testing::Child;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmDeedhold;
 
 namespace {
 
-constexpr int kImprovementsTab = 1;
 const QColor kHouseColour(38, 150, 64);
 const QColor kHotelColour(204, 30, 40);
 

@@ -17,6 +17,7 @@
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/Properties.h"
 #include "tests/support/RandomGame.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
@@ -28,10 +29,12 @@ using deedhold::GameState;
 using deedhold::Long;
 using deedhold::modDeedhold;
 using deedhold::PlayerIndex;
+using deedhold::testing::Shown;
 using deedhold::testing::ArrangeCash;
 using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::PressKey;
+using deedhold::testing::kVintal;
 using deedhold::ui::frmAuction;
 using deedhold::ui::frmBuyProp;
 using deedhold::ui::frmDeedhold;
@@ -39,8 +42,7 @@ using deedhold::ui::frmFindMoney;
 
 namespace {
 
-constexpr PlayerIndex kAnn = 1;
-constexpr deedhold::PropIndex kVintal = 4;
+constexpr PlayerIndex kPerson = 1;  // Ann, the one person at a table of computers
 
 // Seeded dice that count the rolls: the engine reseeds once before every roll.
 class CountingDice : public deedhold::testing::SeededRandom {
@@ -49,16 +51,6 @@ class CountingDice : public deedhold::testing::SeededRandom {
   void Reseed() override { ++Reseeds; }
   int Reseeds = 0;
 };
-
-// The shown top-level window of type Window, or null.
-template <class Window>
-Window* Shown() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* window = qobject_cast<Window*>(widget);
-    if (window != nullptr && window->isVisible()) return window;
-  }
-  return nullptr;
-}
 
 // A person's click on a button, as a mouse makes it.
 void Click(QWidget& window, const char* button) {
@@ -121,7 +113,7 @@ void ComputerSeatsTest::AnswerForAnn() {
   ann_ = std::make_unique<QTimer>();
   ann_->setInterval(20);
   connect(ann_.get(), &QTimer::timeout, this, [this] {
-    if (Game().Waiting.Player != kAnn || Game().Players(kAnn).Computer) return;
+    if (Game().Waiting.Player != kPerson || Game().Players(kPerson).Computer) return;
     QWidget* modal = QApplication::activeModalWidget();
     switch (Game().Waiting.Kind) {
       case Decision::Roll: QTest::mouseClick(Child<QWidget>(*window_, QStringLiteral("picDice_1")), Qt::LeftButton); break;
@@ -196,13 +188,13 @@ void ComputerSeatsTest::auctionWithComputerAndPersonBidders() {
       Click(*auction, "cmdPause");  // Ann begins it, as a person does
       return;
     }
-    if (!annBid && state.CanBid(kAnn) && state.HighBidder != kAnn) {
+    if (!annBid && state.CanBid(kPerson) && state.HighBidder != kPerson) {
       const deedhold::Integer before = state.LastBid[2];
       PressKey(*auction, Qt::Key_2);  // Bob's key
       QTest::mouseClick(Child<QPushButton>(*auction, QStringLiteral("cmdBid_2")), Qt::LeftButton);
       othersRefused = othersRefused && Game().CurrentAuction->LastBid[2] == before;
       PressKey(*auction, Qt::Key_1);
-      annBid = Game().CurrentAuction->HighBidder == kAnn;
+      annBid = Game().CurrentAuction->HighBidder == kPerson;
     }
   });
   bidder.start();
@@ -216,7 +208,7 @@ void ComputerSeatsTest::auctionWithComputerAndPersonBidders() {
   QVERIFY(owner == 2 || owner == 3);
   QVERIFY(Game().Players(owner).Cash < 1500);
   QVERIFY(Game().Players(owner).Cash >= 1500 - 110);  // within its worth to a computer
-  QCOMPARE(Game().Players(kAnn).Cash, 1500);
+  QCOMPARE(Game().Players(kPerson).Cash, 1500);
 }
 
 // Bob, a computer short of cash, declines an offer with auctions on: the offer shows his

@@ -38,6 +38,7 @@
 using deedhold::Integer;
 using deedhold::Long;
 using deedhold::modDeedhold;
+using deedhold::testing::Shown;
 using deedhold::testing::AnswerModal;
 using deedhold::testing::ArrangeCash;
 using deedhold::testing::ArrangeOwner;
@@ -58,16 +59,6 @@ using deedhold::ui::frmTradeOffer;
 namespace {
 
 constexpr Integer kAnn = 1, kBen = 2, kCleo = 3;
-
-// The shown top-level window of type Window, or null.
-template <class Window>
-Window* Shown() {
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* window = qobject_cast<Window*>(widget);
-    if (window != nullptr && window->isVisible()) return window;
-  }
-  return nullptr;
-}
 
 // Key bids as a player makes them: digit `bidder` from the main row or the keypad.
 void BidByKey(frmAuction& auction, int bidder, bool keypad) {

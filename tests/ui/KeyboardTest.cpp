@@ -10,14 +10,13 @@
 #include "tests/ui/ShownGame.h"
 
 using deedhold::Integer;
+using deedhold::testing::kInventoryTab;
+using deedhold::testing::kImprovementsTab;
 using deedhold::testing::Child;
 using deedhold::testing::PressKey;
 using deedhold::testing::ShownGame;
 
 namespace {
-
-constexpr int kInventory = 0;
-constexpr int kImprovements = 1;
 
 // The main window, active, on `page` of the player panel, with the focus on `control`.
 QWidget* Focus(ShownGame& game, int page, const char* control) {
@@ -52,7 +51,7 @@ class KeyboardTest : public QObject {
     ShownGame game;
     deedhold::testing::ArrangeCash(game.window.Game(), 1, cash);
     game.window.UpdateTabs();
-    QVERIFY(Focus(game, kInventory, "cmdMortgage"));
+    QVERIFY(Focus(game, kInventoryTab, "cmdMortgage"));
     PressKey(game.window, Qt::Key_Space);
     QVERIFY(game.window.Game().Players(1).Owned(1).Mortgaged);
     QCOMPARE(FocusName(), focusAfter);
@@ -65,14 +64,14 @@ class KeyboardTest : public QObject {
   void buildingKeepsTheFocusWhereItCanAct() {
     ShownGame game;
     game.Own(1, 2);  // Quenby Avenue completes the brown group
-    QVERIFY(Focus(game, kImprovements, "cmdBuyHouse"));
+    QVERIFY(Focus(game, kImprovementsTab, "cmdBuyHouse"));
     QCOMPARE(FocusName(), QStringLiteral("cmdBuyHouse"));
     PressKey(game.window, Qt::Key_Space);
     QCOMPARE(game.window.Game().Players(1).Owned(1).Houses, Integer{1});
     QCOMPARE(FocusName(), QStringLiteral("lstImpProps"));
     // On the other street of the group, the button can build again and keeps the focus.
     PressKey(game.window, Qt::Key_Down);
-    QVERIFY(Focus(game, kImprovements, "cmdBuyHouse"));
+    QVERIFY(Focus(game, kImprovementsTab, "cmdBuyHouse"));
     PressKey(game.window, Qt::Key_Space);
     QCOMPARE(game.window.Game().Players(1).Owned(4).Houses, Integer{1});
     QCOMPARE(FocusName(), QStringLiteral("cmdBuyHouse"));
@@ -85,7 +84,7 @@ class KeyboardTest : public QObject {
   // it line by line, and typing changes nothing.
   void titleDeedReadsLineByLine() {
     ShownGame game;
-    auto* deed = qobject_cast<QPlainTextEdit*>(Focus(game, kInventory, "txtPropVals"));
+    auto* deed = qobject_cast<QPlainTextEdit*>(Focus(game, kInventoryTab, "txtPropVals"));
     QVERIFY(deed);
     QCOMPARE(FocusName(), QStringLiteral("txtPropVals"));
     const QString text = deed->toPlainText();

@@ -16,6 +16,7 @@
 
 #include "engine/Game.h"
 #include "tests/support/Arrange.h"
+#include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "ui/common/Twips.h"
 #include "ui/main/PlayerPanel.h"
@@ -24,16 +25,15 @@ using deedhold::Integer;
 using deedhold::modDeedhold;
 using deedhold::OwnedRec;
 using deedhold::PlayerSetup;
+using deedhold::testing::kInventoryTab;
+using deedhold::testing::kImprovementsTab;
+using deedhold::testing::kTradeTab;
 using deedhold::testing::FakeTable;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::PlayerPanel;
 using deedhold::ui::TwipsRect;
 
 namespace {
-
-constexpr int kInventory = 0;
-constexpr int kImprovements = 1;
-constexpr int kTrade = 2;
 
 // Refreshes the panel whenever the engine shows a turn or a decision waits, as the main window does.
 class PanelTable : public FakeTable {
@@ -145,7 +145,7 @@ class PlayerPanelTest : public QObject {
   void beforeAnyGame_panelStaysEmpty() {
     PanelFixture f;
     QVERIFY(f.Show());
-    for (int tab : {kImprovements, kTrade, kInventory}) {
+    for (int tab : {kImprovementsTab, kTradeTab, kInventoryTab}) {
       f.ShowTab(tab);
       QCOMPARE(f.tabs->currentIndex(), tab);
       for (const char* name : kInventoryControls) QVERIFY2(!f.Shown(name), name);
@@ -156,9 +156,9 @@ class PlayerPanelTest : public QObject {
 
   void controlsSitInsideTheirPage_data() {
     QTest::addColumn<int>("tab");
-    for (const char* name : kInventoryControls) QTest::newRow(name) << kInventory;
-    for (const char* name : kImprovementsControls) QTest::newRow(name) << kImprovements;
-    for (const char* name : kTradeControls) QTest::newRow(name) << kTrade;
+    for (const char* name : kInventoryControls) QTest::newRow(name) << kInventoryTab;
+    for (const char* name : kImprovementsControls) QTest::newRow(name) << kImprovementsTab;
+    for (const char* name : kTradeControls) QTest::newRow(name) << kTradeTab;
   }
 
   // A control on the wrong page shows on the wrong tab; one reaching past its page is cut
@@ -358,10 +358,10 @@ class PlayerPanelTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("acts");
 
-    QTest::newRow("Return on Inventory") << kInventory << int(Qt::Key_Return) << true;
-    QTest::newRow("keypad Enter on Inventory") << kInventory << int(Qt::Key_Enter) << true;
-    QTest::newRow("Return on Improvements") << kImprovements << int(Qt::Key_Return) << false;
-    QTest::newRow("Return on Trade") << kTrade << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on Inventory") << kInventoryTab << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Inventory") << kInventoryTab << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return on Improvements") << kImprovementsTab << int(Qt::Key_Return) << false;
+    QTest::newRow("Return on Trade") << kTradeTab << int(Qt::Key_Return) << false;
   }
 
   // Enter presses the button of the last action's follow-up (mortgage, then redeem), and
@@ -474,8 +474,8 @@ class PlayerPanelTest : public QObject {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("list");
 
-    QTest::newRow("Inventory") << kInventory << "lstProps";
-    QTest::newRow("Improvements") << kImprovements << "lstImpProps";
+    QTest::newRow("Inventory") << kInventoryTab << "lstProps";
+    QTest::newRow("Improvements") << kImprovementsTab << "lstImpProps";
   }
 
   // When the turn passes, the showing page speaks about the new current player.
@@ -495,7 +495,7 @@ class PlayerPanelTest : public QObject {
     f.game.EndTurn(false);
     QCOMPARE(f.game.CurPlayer, Integer{2});
     QCOMPARE(f.Rows(list.toLatin1().constData()), (QStringList{"Quorrel Place", "CrownMere"}));
-    if (tab == kInventory) QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
+    if (tab == kInventoryTab) QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
   }
 
   void improvableStreets_data() {
@@ -528,7 +528,7 @@ class PlayerPanelTest : public QObject {
     f.OwnAll(1, owned);
     if (mortgagedEntry != 0) QVERIFY(f.game.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
     QVERIFY(f.Show());
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
 
     QVERIFY(f.Shown("lstImpProps"));
     QCOMPARE(f.Rows("lstImpProps"), rows);
@@ -595,7 +595,7 @@ class PlayerPanelTest : public QObject {
     f.OwnAll(1, owned);
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = static_cast<Integer>(houses);
     QVERIFY(f.Show());
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
     f.ClickRow("lstImpProps", row);
 
     QCOMPARE(f.Rows("lstImpProps").value(row), rowText);
@@ -619,7 +619,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.OwnAll(1, {1, 2});
     QVERIFY(f.Show());
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
     auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
     auto* sell = f.Find<QAbstractButton>("cmdSellHouse");
     auto* hotel = f.Find<QAbstractButton>("cmdChangeHotel");
@@ -671,7 +671,7 @@ class PlayerPanelTest : public QObject {
     }
     QVERIFY(QString::fromStdString(f.game.MarqueeText).endsWith(" | Ann sells a house on Dovrel Avenue for $25."));
 
-    f.ShowTab(kInventory);
+    f.ShowTab(kInventoryTab);
     QVERIFY(!f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
     f.Click("cmdMortgage");
     QVERIFY(!ann.Owned(1).Mortgaged);
@@ -689,7 +689,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.StartGame());
     f.OwnAll(1, {1, 2});
     QVERIFY(f.Show());
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
     auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
     QVERIFY(buy->isEnabled());
     int pauses = 0;
@@ -715,7 +715,7 @@ class PlayerPanelTest : public QObject {
     f.OwnAll(1, {1, 2});
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = 1;
     QVERIFY(f.Show());
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
     deedhold::testing::ArrangeDebt(f.game, 1, 1520, deedhold::kToBank);
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
@@ -743,7 +743,7 @@ class PlayerPanelTest : public QObject {
     const deedhold::Long annCash = ann.Cash;
 
     // The deeds' marks: Bob's one railroad and two utilities.
-    f.ShowTab(kInventory);
+    f.ShowTab(kInventoryTab);
     const auto marked = [&f](int row) {
       f.ClickRow("lstProps", row);
       for (const QString& line : f.Find<QPlainTextEdit>("txtPropVals")->toPlainText().split(QLatin1Char('\n'))) {
@@ -762,7 +762,7 @@ class PlayerPanelTest : public QObject {
     QCOMPARE(bob.Cash, bobCash - 55);
 
     // The building buttons sell Bob's houses.
-    f.ShowTab(kImprovements);
+    f.ShowTab(kImprovementsTab);
     QCOMPARE(f.Rows("lstImpProps"), (QStringList{"Quorrel Place - *", "CrownMere - *"}));
     bobCash = bob.Cash;
     f.ClickRow("lstImpProps", 1);
@@ -806,7 +806,7 @@ class PlayerPanelTest : public QObject {
     f.OwnAll(2, {2, 4, 5, 6});
     f.game.Players(2).Owned(2).Houses = 1;  // Vintal Avenue's group is built
     QVERIFY(f.Show());
-    f.ShowTab(kTrade);
+    f.ShowTab(kTradeTab);
     auto* propose = f.Find<QAbstractButton>("cmdPropose");
     auto* line = f.Find<QLabel>("lblTradeLine");
     const auto expect = [&](bool enabled, const char* text) {

@@ -15,11 +15,11 @@ using deedhold::testing::PressKey;
 
 namespace {
 
-enum class Answer { ClickAccept, ClickDecline, Esc, Enter, TitleBarClose };
+enum class TradeAnswer { ClickAccept, ClickDecline, Esc, Enter, TitleBarClose };
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(TradeAnswer)
 
 class TestTradeOffer : public QObject {
   Q_OBJECT
@@ -28,18 +28,18 @@ class TestTradeOffer : public QObject {
   void cleanup() { ExpectNoWindowsLeft(); }
 
   void answers_data() {
-    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<TradeAnswer>("answer");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("Accept clicked") << Answer::ClickAccept << true;
-    QTest::newRow("Decline clicked") << Answer::ClickDecline << false;
-    QTest::newRow("Esc") << Answer::Esc << false;
+    QTest::newRow("Accept clicked") << TradeAnswer::ClickAccept << true;
+    QTest::newRow("Decline clicked") << TradeAnswer::ClickDecline << false;
+    QTest::newRow("Esc") << TradeAnswer::Esc << false;
     // The focus starts on Decline, so a stray Enter never accepts for the partner.
-    QTest::newRow("Enter") << Answer::Enter << false;
-    QTest::newRow("closed from the title bar") << Answer::TitleBarClose << false;
+    QTest::newRow("Enter") << TradeAnswer::Enter << false;
+    QTest::newRow("closed from the title bar") << TradeAnswer::TitleBarClose << false;
   }
 
   void answers() {
-    QFETCH(Answer, answer);
+    QFETCH(TradeAnswer, answer);
     QFETCH(bool, accepted);
     DialogsGame game({"Ann", "<b>Bo & Al</b>"});
     QVERIFY(game.Started);
@@ -61,11 +61,11 @@ class TestTradeOffer : public QObject {
     QVERIFY(accept->geometry().bottom() < offer->height() && question->geometry().bottom() < accept->y());
 
     switch (answer) {
-      case Answer::ClickAccept: QTest::mouseClick(accept, Qt::LeftButton); break;
-      case Answer::ClickDecline: QTest::mouseClick(decline, Qt::LeftButton); break;
-      case Answer::Esc: PressKey(*offer, Qt::Key_Escape); break;
-      case Answer::Enter: PressKey(*offer, Qt::Key_Return); break;
-      case Answer::TitleBarClose: offer->close(); break;
+      case TradeAnswer::ClickAccept: QTest::mouseClick(accept, Qt::LeftButton); break;
+      case TradeAnswer::ClickDecline: QTest::mouseClick(decline, Qt::LeftButton); break;
+      case TradeAnswer::Esc: PressKey(*offer, Qt::Key_Escape); break;
+      case TradeAnswer::Enter: PressKey(*offer, Qt::Key_Return); break;
+      case TradeAnswer::TitleBarClose: offer->close(); break;
     }
     QVERIFY(!offer->isVisible());
     // A second answer before the window is gone changes nothing.

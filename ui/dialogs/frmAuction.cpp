@@ -20,8 +20,8 @@ namespace deedhold::ui {
 
 namespace {
 
-constexpr int kClientWidth = 8655;
-constexpr int kClientHeight = 8805;
+constexpr int kAuctionWidth = 8655;
+constexpr int kAuctionHeight = 8805;
 constexpr int kBarWidth = 480;
 // The bid buttons stand in a row just under the bars' baseline, each bar centred over its button.
 constexpr int kBidLeft = 120;
@@ -58,7 +58,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   setObjectName(QStringLiteral("frmAuction"));
   UseDesignFont(this);
   setModal(true);
-  setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  setFixedSize(TwipsRect(0, 0, kAuctionWidth, kAuctionHeight).size());
   const PropertyRec& prop = game_.Props(auction().Prop);
   setWindowTitle(QString::fromStdString(texts::AuctionCaption(prop)));
   const QString pictureError = card_.Show(prop);

@@ -18,9 +18,9 @@ namespace deedhold::ui {
 
 namespace {
 
-constexpr int kMargin = 120;
-constexpr int kClientWidth = 9390;
-constexpr int kClientHeight = 2400;
+constexpr int kFindMoneyMargin = 120;
+constexpr int kFindMoneyWidth = 9390;
+constexpr int kFindMoneyHeight = 2400;
 // The figures: captions right-aligned in one column, their amounts just right of them.
 constexpr int kCaptionLeft = 1200;
 constexpr int kCaptionWidth = 2400;
@@ -73,9 +73,9 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   setObjectName(QStringLiteral("frmFindMoney"));
   UseDesignFont(this);
   setWindowTitle(QStringLiteral("Deedhold - Find Money"));
-  setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+  setFixedSize(TwipsRect(0, 0, kFindMoneyWidth, kFindMoneyHeight).size());
 
-  lblCaption_->move(Px(kMargin), Px(135));
+  lblCaption_->move(Px(kFindMoneyMargin), Px(135));
   lblCaption_->adjustSize();
 
   auto* line = new QFrame(this);
@@ -87,14 +87,14 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
                                    QStringLiteral("When you have enough cash to pay, click \"Pay\", if you can't pay, "
                                                   "click \"Declare Bankruptcy\" to give up."),
                                    true);
-  instructions->setGeometry(TwipsRect(kMargin, 1500, kClientWidth - 2 * kMargin, 420));
+  instructions->setGeometry(TwipsRect(kFindMoneyMargin, 1500, kFindMoneyWidth - 2 * kFindMoneyMargin, 420));
   FitWrappingLabel(instructions);
 
   cmdPay_->setObjectName(QStringLiteral("cmdPay"));
-  cmdPay_->setGeometry(TwipsRect(kMargin, 1965, 1500, 375));
+  cmdPay_->setGeometry(TwipsRect(kFindMoneyMargin, 1965, 1500, 375));
   cmdPay_->setEnabled(false);
   cmdLose_->setObjectName(QStringLiteral("cmdLose"));
-  cmdLose_->setGeometry(TwipsRect(kClientWidth - kMargin - 2100, 1965, 2100, 375));
+  cmdLose_->setGeometry(TwipsRect(kFindMoneyWidth - kFindMoneyMargin - 2100, 1965, 2100, 375));
   // Enter must not give up a game by accident: only "Pay", once it can pay, answers it.
   for (QPushButton* button : {cmdPay_, cmdLose_}) button->setAutoDefault(false);
   // The window itself holds the focus while "Pay" cannot: the first Space must not give up.

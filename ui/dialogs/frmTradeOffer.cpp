@@ -16,7 +16,7 @@ namespace deedhold::ui {
 
 namespace {
 constexpr int kWidth = 5400;  // twips
-constexpr int kMargin = 180;
+constexpr int kTradeOfferMargin = 180;
 constexpr int kButtonWidth = 1230;
 constexpr int kButtonHeight = 435;
 }  // namespace
@@ -49,15 +49,15 @@ void frmTradeOffer::Open() {
   const QString question = QString::fromStdString(texts::TradeQuestion(game_, *game_.ProposedTrade));
   lblTradeOffer_->setText(question);
   lblTradeOffer_->setAccessibleName(question);
-  lblTradeOffer_->setGeometry(TwipsRect(kMargin, kMargin, kWidth - 2 * kMargin, 0));
+  lblTradeOffer_->setGeometry(TwipsRect(kTradeOfferMargin, kTradeOfferMargin, kWidth - 2 * kTradeOfferMargin, 0));
   // The question grows downwards as long as its lists need; the buttons stay below it.
   const int textBottom = std::max(lblTradeOffer_->y() + lblTradeOffer_->heightForWidth(lblTradeOffer_->width()),
-                                  Px(kButtonHeight + kMargin));
+                                  Px(kButtonHeight + kTradeOfferMargin));
   lblTradeOffer_->resize(lblTradeOffer_->width(), textBottom - lblTradeOffer_->y());
-  const int buttonsTop = textBottom + Px(kMargin);
-  cmdAccept_->setGeometry(Px(kWidth / 2 - kMargin) - Px(kButtonWidth), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
-  cmdDecline_->setGeometry(Px(kWidth / 2 + kMargin), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
-  setFixedSize(Px(kWidth), buttonsTop + Px(kButtonHeight + kMargin));
+  const int buttonsTop = textBottom + Px(kTradeOfferMargin);
+  cmdAccept_->setGeometry(Px(kWidth / 2 - kTradeOfferMargin) - Px(kButtonWidth), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
+  cmdDecline_->setGeometry(Px(kWidth / 2 + kTradeOfferMargin), buttonsTop, Px(kButtonWidth), Px(kButtonHeight));
+  setFixedSize(Px(kWidth), buttonsTop + Px(kButtonHeight + kTradeOfferMargin));
   // A stray Enter from the proposer's side must not accept for the partner.
   cmdDecline_->setFocus();
   PlaceOverBoard(this);

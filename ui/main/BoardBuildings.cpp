@@ -80,9 +80,11 @@ QPainterPath HouseShape(qreal left, qreal width, qreal eaves) {
 // every screen scale.
 class StreetBuildings final : public QWidget {
  public:
-  StreetBuildings(QWidget* parent, Integer space) : QWidget(parent), band_(BandOf(space)) {
+  StreetBuildings(QWidget* parent, Integer space) : QWidget(parent) {
+    const Band band = BandOf(space);
+    quarterTurns_ = band.quarterTurns;
     setObjectName(Indexed("shpBuildings", space));
-    setGeometry(band_.rect);
+    setGeometry(band.rect);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
   }
@@ -98,13 +100,13 @@ class StreetBuildings final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    switch (band_.quarterTurns) {
+    switch (quarterTurns_) {
       case 1: painter.translate(width(), 0); break;
       case 2: painter.translate(width(), height()); break;
       case 3: painter.translate(0, height()); break;
       default: break;
     }
-    painter.rotate(90.0 * band_.quarterTurns);
+    painter.rotate(90.0 * quarterTurns_);
     if (houses_ == kHotel) {
       DrawMark(painter, HouseShape((kBandLength - kHotelWidth) / 2, kHotelWidth, kHotelEaves), kHotelColour);
       return;
@@ -124,7 +126,7 @@ class StreetBuildings final : public QWidget {
     painter.strokePath(shape, QPen(kLightEdge, kLightEdgeWidth));
   }
 
-  Band band_;
+  int quarterTurns_ = 0;  // how far the band's side is turned from the bottom one
   Integer houses_ = 0;
 };
 

@@ -21,8 +21,6 @@ namespace {
 constexpr std::size_t kRecentGames = 10;
 constexpr int kListWidth = 420;
 
-QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
-
 QPushButton* Button(const QString& caption, const QString& name) {
   auto* button = new QPushButton(caption);
   button->setObjectName(name);
@@ -41,12 +39,12 @@ QTreeWidgetItem* RowOf(const saves::GameListing& game) {
   const bool damaged = !game.Damage.empty();
   // A damaged file has no players to show: its name stands in their place, and its tool tip
   // says what is wrong with it.
-  const QString players = damaged ? QFileInfo(game.Path).fileName() : FromEngine(texts::PlayerList(game.Players));
-  const QString state = FromEngine(damaged ? std::string(texts::kDamaged) : game.Waiting);
+  const QString players = damaged ? QFileInfo(game.Path).fileName() : QString::fromStdString(texts::PlayerList(game.Players));
+  const QString state = QString::fromStdString(damaged ? std::string(texts::kDamaged) : game.Waiting);
   const QString when = QLocale().toString(game.LastPlayed.toLocalTime(), QLocale::ShortFormat);
   auto* row = new QTreeWidgetItem(QStringList{players, state, when});
   // Item texts show as typed; a tool tip would read markup, so it is escaped.
-  const QString tip = damaged ? FromEngine(game.Damage) : players;
+  const QString tip = damaged ? QString::fromStdString(game.Damage) : players;
   for (int column = 0; column < row->columnCount(); ++column) row->setToolTip(column, PlainToolTip(tip));
   return row;
 }
@@ -129,12 +127,12 @@ void SavedGamesPage::DeleteSelected() {
   const std::string what = game->Damage.empty() ? texts::PlayerList(game->Players)
                                                 : QDir::toNativeSeparators(game->Path).toStdString();
   // Deleting is the one step that loses a game: it asks first, and No is the default.
-  if (ShowPlainMessage(this, QMessageBox::Question, texts::kDeleteTitle, FromEngine(texts::DeleteQuestion(what)),
+  if (ShowPlainMessage(this, QMessageBox::Question, texts::kDeleteTitle, QString::fromStdString(texts::DeleteQuestion(what)),
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
     return;
   }
   const std::string problem = keeper_.Remove(game->Path);
-  if (!problem.empty()) ShowPlainMessage(this, QMessageBox::Warning, texts::kDeleteTitle, FromEngine(problem));
+  if (!problem.empty()) ShowPlainMessage(this, QMessageBox::Warning, texts::kDeleteTitle, QString::fromStdString(problem));
   Refresh();
   list_->setFocus();
 }

@@ -48,8 +48,6 @@ Widget* Named(Widget* widget, const QString& name) {
   return widget;
 }
 
-QString FromEngine(const std::string& text) { return QString::fromStdString(text); }
-
 // Tab reaches the bar and the arrow keys move it; a screen reader names it and speaks its value.
 void ReachByKeyboard(QScrollBar* bar, const char* name) {
   bar->setFocusPolicy(Qt::StrongFocus);
@@ -69,7 +67,7 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
     : QDialog(parent), game_(game), keeper_(keeper) {
   setObjectName(QStringLiteral("frmNewGame"));
   for (int slot = 1; slot <= kSlots; ++slot) {
-    PlayerNames(slot) = FromEngine(texts::DefaultPlayerName(slot));
+    PlayerNames(slot) = QString::fromStdString(texts::DefaultPlayerName(slot));
     PlayerIcons(slot) = slot;
     PlayerOrder(slot) = static_cast<Integer>(slot);
   }
@@ -92,7 +90,7 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
   window->setSizeConstraint(QLayout::SetFixedSize);
 
   for (int choice = 1; choice <= kSlots; ++choice) {
-    const LoadedPicture icon = LoadProgramPicture(FromEngine(TokenFileName(choice)));
+    const LoadedPicture icon = LoadProgramPicture(QString::fromStdString(TokenFileName(choice)));
     if (!icon.ok()) game_.AddMarquee(icon.Error.toStdString());
     imgIcon_(choice)->setPixmap(icon.Pixmap);
   }
@@ -207,7 +205,7 @@ QWidget* frmNewGame::BuildIconFrame() {
   for (int choice = 1; choice <= kCustomChoice; ++choice) {
     optIcon_(choice) = Named(new QRadioButton, Indexed("optIcon", choice));
     optIcon_(choice)->setAccessibleName(choice == kCustomChoice ? QString::fromLatin1(texts::kOwnPictureName)
-                                                                 : FromEngine(texts::TokenChoiceName(choice)));
+                                                                 : QString::fromStdString(texts::TokenChoiceName(choice)));
     imgIcon_(choice) = IconPicture(Indexed("imgIcon", choice));
     icons_->addButton(optIcon_(choice), choice);
   }
@@ -271,7 +269,7 @@ QWidget* frmNewGame::BuildOrderFrame() {
 int frmNewGame::CurrentPlayer() const { return vscCurPlayer_->value(); }
 
 void frmNewGame::ShowPlayerCaption(int player, const QString& name) {
-  fraPlayer_->setTitle(NoAccessKeys(FromEngine(texts::PlayerFrameCaption(player, name.toStdString()))));
+  fraPlayer_->setTitle(NoAccessKeys(QString::fromStdString(texts::PlayerFrameCaption(player, name.toStdString()))));
 }
 
 void frmNewGame::NumPlayersChanged(int count) {
@@ -348,7 +346,7 @@ void frmNewGame::RandomOrderToggled(bool ticked) {
 }
 
 void frmNewGame::TabChanged(int index) {
-  setWindowTitle(FromEngine(texts::WindowCaption(SSTab1_->tabText(index).toStdString())));
+  setWindowTitle(QString::fromStdString(texts::WindowCaption(SSTab1_->tabText(index).toStdString())));
   // Enter begins a new game on the first page and resumes the chosen one on the others.
   cmdStart_->setDefault(index == kNewGamePage);
   for (int page = 1; page <= static_cast<int>(gamePages_.size()); ++page) {
@@ -383,7 +381,7 @@ void frmNewGame::ResumeGame(const QString& path) {
   saves::Resumable resumed = keeper_.Resume(path);
   if (!resumed.State) {
     // The dialog stays open on its list, and the game in play, if any, goes on unchanged.
-    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, FromEngine(resumed.Problem));
+    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, QString::fromStdString(resumed.Problem));
     for (SavedGamesPage* page : gamePages_) page->Refresh();
     return;
   }
