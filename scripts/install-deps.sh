@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ccache
+  build-essential cmake ninja-build ccache
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   qt6-base-private-dev                    # the accessibility test switches the layer on as a screen reader does
   libgtest-dev libgmock-dev libbenchmark-dev

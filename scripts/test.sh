@@ -7,17 +7,48 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
+cores=$(nproc)
 
-run_suite() {
+# Both builds are unity builds (see CMakeLists.txt) made by Ninja, which compiles a target's
+# units while the libraries it links are still being built.
+configure() {
   local dir=$1; shift
-  echo "== $dir"
-  # Line tables are all a failing test's or a sanitizer's stack trace needs; full debug
-  # information would make every compile and link of the two builds slower.
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
-  ctest --test-dir "$dir" --output-on-failure --timeout 600 --parallel "$(nproc)"
+  # A folder first configured by another generator cannot switch; it is made afresh.
+  if [ -f "$dir/CMakeCache.txt" ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dir/CMakeCache.txt"; then
+    rm -rf "$dir"
+  fi
+  cmake -G Ninja -S . -B "$dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 "$@" >/dev/null
 }
 
-run_suite build-tests
-./scripts/check-install.sh build-tests
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_suite build-sanitize -DDEEDHOLD_SANITIZE=ON
+# Most widget tests spend their time waiting on timers and windows rather than computing, so
+# more of them run at once than there are cores.
+run_tests() {
+  echo "== tests of $1"
+  ctest --test-dir "$1" --output-on-failure --timeout 600 --parallel $((3 * cores))
+}
+
+# The normal build's failing tests report their file and line themselves; only the
+# sanitizers' stack traces need line tables, and full debug information would make every
+# compile and link slower.
+configure build-tests -DCMAKE_CXX_FLAGS_DEBUG=-g0
+configure build-sanitize -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DDEEDHOLD_SANITIZE=ON
+
+echo "== build-tests"
+cmake --build build-tests --parallel "$cores"
+
+# The sanitizer build compiles while the normal build's tests and install check run: those
+# mostly wait, and the compiler takes the time they leave. Its output is shown when it ends.
+sanitize_log=$(mktemp)
+trap 'rm -f "$sanitize_log"' EXIT
+cmake --build build-sanitize --parallel "$cores" >"$sanitize_log" 2>&1 &
+sanitize_build=$!
+
+status=0
+run_tests build-tests && ./scripts/check-install.sh build-tests || status=$?
+
+echo "== build-sanitize"
+wait "$sanitize_build" || { cat "$sanitize_log"; exit 1; }
+grep -v '^\[' "$sanitize_log" || true
+[ "$status" -eq 0 ] || exit "$status"
+
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize

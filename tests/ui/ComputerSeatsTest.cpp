@@ -239,14 +239,18 @@ void ComputerSeatsTest::computerDecliningStartsTheAuctionItself() {
   QVERIFY(Game().Players(1).Cash >= 50);
 }
 
-// Two computers in a late position play on alone to a winner; while one of them has the
-// turn, the panel shows its properties but its mortgage button does not act.
+// Two computers in a late position play on alone to a winner: Bob holds a complete group and
+// cash to build on it, Cid one street and little cash. While one of them has the turn, the
+// panel shows its properties but its mortgage button does not act.
 void ComputerSeatsTest::computersAlonePlayToTheEnd() {
   CountingDice dice(11);
   Start({"Bob", "Cid"}, {true, true}, dice, false);
-  for (deedhold::PropIndex prop : {27, 28}) ArrangeOwner(Game(), 1, prop);
-  for (deedhold::PropIndex prop : {23, 24, 25}) ArrangeOwner(Game(), 2, prop);
-  for (PlayerIndex player : {1, 2}) ArrangeCash(Game(), player, 300);
+  for (deedhold::PropIndex prop : {deedhold::testing::kQuorrel, deedhold::testing::kCrownMere}) {
+    ArrangeOwner(Game(), 1, prop);
+  }
+  ArrangeOwner(Game(), 2, 23);
+  ArrangeCash(Game(), 1, 900);
+  ArrangeCash(Game(), 2, 20);
   Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
   window_->UpdateTabs();
   Child<QListWidget>(*window_, QStringLiteral("lstProps"))->setCurrentRow(0);
