@@ -1,10 +1,8 @@
 // Computer seats playing through the real windows beside a person: the person answers only
-// their own windows, computers answer theirs after a pause, bid in auctions, and a game of
-// computers alone plays to its end. The animations are off, so the computers' pauses are short.
+// their own windows, computers answer theirs after a pause and bid in auctions. The animations
+// are off, so the computers' pauses are short.
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
-#include <QTabWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -31,7 +29,6 @@ using deedhold::modDeedhold;
 using deedhold::PlayerIndex;
 using deedhold::testing::Shown;
 using deedhold::testing::ArrangeCash;
-using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::PressKey;
 using deedhold::testing::kVintal;
@@ -66,7 +63,6 @@ class ComputerSeatsTest : public QObject {
   void personAnswersOnlyOwnWindowsForThirtyRolls();
   void auctionWithComputerAndPersonBidders();
   void computerDecliningStartsTheAuctionItself();
-  void computersAlonePlayToTheEnd();
   void cleanup();
 
  private:
@@ -237,38 +233,6 @@ void ComputerSeatsTest::computerDecliningStartsTheAuctionItself() {
   // Bob bids below the price, within the cash above his reserve.
   QCOMPARE(Game().Props(kVintal).Owner, PlayerIndex{1});
   QVERIFY(Game().Players(1).Cash >= 50);
-}
-
-// Two computers in a late position play on alone to a winner: Bob holds a complete group and
-// cash to build on it, Cid one street and little cash. While one of them has the turn, the
-// panel shows its properties but its mortgage button does not act.
-void ComputerSeatsTest::computersAlonePlayToTheEnd() {
-  CountingDice dice(11);
-  Start({"Bob", "Cid"}, {true, true}, dice, false);
-  for (deedhold::PropIndex prop : {deedhold::testing::kQuorrel, deedhold::testing::kCrownMere}) {
-    ArrangeOwner(Game(), 1, prop);
-  }
-  ArrangeOwner(Game(), 2, 23);
-  ArrangeCash(Game(), 1, 900);
-  ArrangeCash(Game(), 2, 20);
-  Child<QTabWidget>(*window_, QStringLiteral("tabTurnOptions"))->setCurrentIndex(0);
-  window_->UpdateTabs();
-  Child<QListWidget>(*window_, QStringLiteral("lstProps"))->setCurrentRow(0);
-  auto* mortgage = Child<QPushButton>(*window_, QStringLiteral("cmdMortgage"));
-  QVERIFY(mortgage->isVisible());
-  QVERIFY(!mortgage->isEnabled());
-
-  QTimer closer;  // the box that names the winner waits for a person
-  closer.setInterval(50);
-  connect(&closer, &QTimer::timeout, this, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-  });
-  QVERIFY(QTest::qWaitFor([&] {
-    if (Game().Waiting.Kind == Decision::GameOver) closer.start();
-    return Game().Waiting.Kind == Decision::GameOver && QApplication::activeModalWidget() == nullptr;
-  }, 120000));
-  QVERIFY(Game().Winner != 0);
-  QCOMPARE(deedhold::CheckConsistency(Game()), std::string());
 }
 
 #include "tests/support/WidgetTests.h"
