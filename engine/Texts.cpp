@@ -74,11 +74,14 @@ constexpr ControlBytes kControls[] = {
 
 // The bytes of the control character at `at`, or 0 when there is none.
 std::size_t ControlLength(const std::string& text, std::size_t at) {
+  // Printable ASCII, nearly every byte of a saved game's texts, starts no control.
+  const auto first = static_cast<unsigned char>(text[at]);
+  if (first >= 0x20 && first < 0x7F) return 0;
+  const std::string_view rest = std::string_view(text).substr(at);
   for (const ControlBytes& control : kControls) {
-    const std::size_t last = at + control.lead.size();
-    if (last < text.size() && text.compare(at, control.lead.size(), control.lead) == 0 &&
-        static_cast<unsigned char>(text[last]) >= control.low && static_cast<unsigned char>(text[last]) <= control.high) {
-      return control.lead.size() + 1;
+    if (rest.size() > control.lead.size() && rest.starts_with(control.lead)) {
+      const auto last = static_cast<unsigned char>(rest[control.lead.size()]);
+      if (last >= control.low && last <= control.high) return control.lead.size() + 1;
     }
   }
   return 0;
