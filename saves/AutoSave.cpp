@@ -45,3 +45,5 @@ void AutoSave::Report(std::string problem) {
 }
 
 }  // namespace deedhold::saves
+
+#include "moc_AutoSave.cpp"

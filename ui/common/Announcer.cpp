@@ -41,3 +41,5 @@ void Announcer::Tell() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_Announcer.cpp"

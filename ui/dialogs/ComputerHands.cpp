@@ -186,3 +186,5 @@ bool ComputerHands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_ComputerHands.cpp"

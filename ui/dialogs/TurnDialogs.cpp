@@ -159,3 +159,5 @@ bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_TurnDialogs.cpp"

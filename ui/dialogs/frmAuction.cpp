@@ -215,3 +215,5 @@ void frmAuction::Refresh() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmAuction.cpp"

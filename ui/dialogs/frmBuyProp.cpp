@@ -81,3 +81,5 @@ void frmBuyProp::Answer(bool (modDeedhold::*engineCall)()) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmBuyProp.cpp"

@@ -182,3 +182,5 @@ void frmFindMoney::DeclareBankruptcy() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmFindMoney.cpp"

@@ -58,3 +58,5 @@ void frmIncomeTax::Choose(IncomeTaxChoice choice) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmIncomeTax.cpp"

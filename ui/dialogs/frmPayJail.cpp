@@ -43,3 +43,5 @@ frmPayJail::frmPayJail(QWidget* mainWindow) : QDialog(mainWindow) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmPayJail.cpp"

@@ -79,3 +79,5 @@ void frmTradeOffer::Answer(bool (modDeedhold::*engineCall)()) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmTradeOffer.cpp"

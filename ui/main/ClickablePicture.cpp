@@ -61,3 +61,5 @@ void ClickablePicture::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_ClickablePicture.cpp"

@@ -36,3 +36,5 @@ void Form1::PrintClicked() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_Form1.cpp"

@@ -107,3 +107,5 @@ void ImprovementsPage::Act(BuildingAction action) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_ImprovementsPage.cpp"

@@ -54,3 +54,5 @@ void PlayerPanel::UpdateTabs() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_PlayerPanel.cpp"

@@ -472,3 +472,5 @@ void frmDeedhold::closeEvent(QCloseEvent* event) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmDeedhold.cpp"

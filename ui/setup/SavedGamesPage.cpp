@@ -144,3 +144,5 @@ void SavedGamesPage::OpenFile() {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_SavedGamesPage.cpp"

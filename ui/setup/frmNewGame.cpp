@@ -425,3 +425,5 @@ bool frmNewGame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace deedhold::ui
+
+#include "moc_frmNewGame.cpp"
