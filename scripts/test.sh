@@ -42,7 +42,7 @@ cmake --build build-tests --parallel "$cores"
 # mostly wait, and the compiler takes the time they leave. Its output is shown when it ends.
 sanitize_log=$(mktemp)
 trap 'rm -f "$sanitize_log"' EXIT
-cmake --build build-sanitize --parallel "$cores" >"$sanitize_log" 2>&1 &
+cmake --build build-sanitize --parallel "$cores" --target test_programs >"$sanitize_log" 2>&1 &
 sanitize_build=$!
 
 status=0
