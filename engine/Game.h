@@ -216,22 +216,30 @@ class modDeedhold : public GameState {
 
   TableInterface& table_;
   RandomSource& random_;
+  int operationsRunning_ = 0;  // nested public operations under way, for CheckOnExit
 };
 
-// Asserts the state's consistency as an operation returns, in checked builds.
+// Asserts the state's consistency as an operation returns, in checked builds. An operation
+// that another one calls is checked once, with its caller, as the outermost one returns:
+// that is the state a caller outside the engine sees, and checking at every nested return
+// cost the test games several times over.
 class modDeedhold::CheckOnExit {
  public:
-  explicit CheckOnExit(const modDeedhold& game) : game_(game) {}
+#ifdef NDEBUG
+  explicit CheckOnExit(modDeedhold&) {}
+#else
+  explicit CheckOnExit(modDeedhold& game) : game_(game) { ++game_.operationsRunning_; }
+  ~CheckOnExit() {
+    if (--game_.operationsRunning_ == 0) AssertConsistent(game_);
+  }
+#endif
   CheckOnExit(const CheckOnExit&) = delete;
   CheckOnExit& operator=(const CheckOnExit&) = delete;
-#ifdef NDEBUG
-  ~CheckOnExit() = default;
-#else
-  ~CheckOnExit() { AssertConsistent(game_); }
-#endif
 
+#ifndef NDEBUG
  private:
-  [[maybe_unused]] const modDeedhold& game_;
+  modDeedhold& game_;
+#endif
 };
 
 // The turn order of fixed places: slot s holds the first player 1..n whose place is s;
