@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
-cmake --build build-tests --parallel "$(nproc)" --target saves_tests
+cmake --build build-tests --parallel "$(nproc)" --target saves_tests save_kill_child
 DEEDHOLD_KILLS="${1:-1000}" build-tests/bin/saves_tests --gtest_filter='KillTest.*'
