@@ -23,6 +23,13 @@ class Strategy : public GameFixture {
  protected:
   void SetUp() override { Start(3); }
 
+  // A fresh game in which player 1 holds `cash` beside `holdings`.
+  void Position(const std::vector<Holding>& holdings, Long cash) {
+    SetUp();
+    Arrange(holdings);
+    SetCash(1, cash);
+  }
+
   void Arrange(const std::vector<Holding>& holdings) {
     for (const Holding& h : holdings) {
       Own(h.owner, h.prop);
@@ -76,9 +83,7 @@ TEST_F(Strategy, BuysWhileTheReserveStaysInHand) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, c.cash);
+    Position(c.holdings, c.cash);
     EXPECT_EQ(strategy::Buys(game, 1, c.prop), c.buys);
   }
 }
@@ -104,9 +109,7 @@ TEST_F(Strategy, BidCeilingValuesGroups) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, c.cash);
+    Position(c.holdings, c.cash);
     EXPECT_EQ(strategy::BidCeiling(game, 1, c.prop), c.ceiling);
   }
 }
@@ -125,9 +128,7 @@ TEST_F(Strategy, TaxChoiceIsTheCheaper) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cash);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, c.cash);
+    Position(c.holdings, c.cash);
     EXPECT_EQ(strategy::TaxChoice(game, 1), c.choice);
   }
 }
@@ -187,9 +188,7 @@ TEST_F(Strategy, RaisesMoneyInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, 0);
+    Position(c.holdings, 0);
     game.Charge(PendingDebt{DebtReason::IncomeTax, c.owed, 1, kToPot, 0});
     std::vector<HoldingStep> steps;
     while (const auto step = strategy::NextRaise(game, 1)) {
@@ -234,9 +233,7 @@ TEST_F(Strategy, BuildsOnCompleteGroupsKeepingTheReserve) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, c.cash);
+    Position(c.holdings, c.cash);
     EXPECT_EQ(strategy::NextBuild(game, 1), c.step);
   }
 }
@@ -257,9 +254,7 @@ TEST_F(Strategy, RedeemsWhenRich) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
-    Arrange(c.holdings);
-    SetCash(1, c.cash);
+    Position(c.holdings, c.cash);
     EXPECT_EQ(strategy::NextRedeem(game, 1), c.step);
   }
 }
