@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "ui/main/frmDeedhold.h"
 
@@ -22,13 +24,18 @@ int main(int argc, char* argv[]) {
   // manager, a kiosk), asking for it would have the D-Bus library start a bus first, which
   // takes seconds; the menu bar stays in the window there.
   if (!SessionBusRunning()) QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  // Reading the desktop's font configuration is the longest step before the first window
+  // can be sized; it runs while the application connects to the display.
+  const std::jthread fonts([] { FcInit(); });
   QApplication app(argc, argv);
   // Names the data folder the games are kept in.
   QCoreApplication::setApplicationName(QStringLiteral("deedhold"));
   // Ties the windows to the installed launcher entry and its icon in the task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.deedhold.Deedhold"));
+  deedhold::ui::frmDeedhold window(nullptr, deedhold::ui::frmDeedhold::Opening::BeforeContents);
+  // Looking the icon up in the desktop's themes takes longer than putting the window on
+  // screen, so it follows; the window and every dialog take it from the application.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.deedhold.Deedhold")));
-  deedhold::ui::frmDeedhold window;
   // Closing the main window ends the program, whatever else is open.
   QObject::connect(&window, &deedhold::ui::frmDeedhold::Closing, &app, &QCoreApplication::quit);
   if (!window.Start()) return EXIT_SUCCESS;

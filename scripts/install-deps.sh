@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
+  libfontconfig-dev                       # the program reads the font configuration while Qt starts
   qt6-base-private-dev                    # the accessibility test switches the layer on as a screen reader does
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 #include "tests/support/Arrange.h"
@@ -159,6 +161,7 @@ class frmDeedholdTest : public QObject {
  private slots:
   void controlsStandWhereTheLayoutPutsThem_data();
   void controlsStandWhereTheLayoutPutsThem();
+  void windowOnScreenBeforeItsContentsShowsThemAtItsSize();
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
@@ -220,6 +223,33 @@ void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem() {
   frmDeedhold window;
   QCOMPARE(window.centralWidget()->size(), QSize(Px(15270), Px(10290)));
   QCOMPARE(Child(window, name)->geometry(), expected);
+}
+
+// Which of a window's named controls show.
+std::map<QString, bool> ShownControls(const QWidget& window) {
+  std::map<QString, bool> shown;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->objectName().isEmpty()) shown[control->objectName()] = control->isVisible();
+  }
+  return shown;
+}
+
+// The program puts its window on screen before it builds what the window shows: the window
+// neither grows nor shrinks as its contents come, and shows all of them, as one shown after
+// it was built does.
+void frmDeedholdTest::windowOnScreenBeforeItsContentsShowsThemAtItsSize() {
+  frmDeedhold built;
+  built.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&built));
+
+  frmDeedhold window(nullptr, frmDeedhold::Opening::BeforeContents);
+  QVERIFY(window.isVisible());
+  QCOMPARE(window.size(), built.size());
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QTRY_VERIFY(Child(window, QStringLiteral("imgBoard"))->isVisible());
+  QCOMPARE(window.size(), built.size());
+  QVERIFY(window.menuBar()->isVisible());
+  QCOMPARE(ShownControls(window), ShownControls(built));
 }
 
 // The line must scroll one character per tick, entering at the right edge.

@@ -111,22 +111,23 @@ void ShowFrameTitle(QGroupBox* frame, const QString& title) {
 
 }  // namespace
 
-frmDeedhold::frmDeedhold(RandomSource* random)
+frmDeedhold::frmDeedhold(RandomSource* random, Opening opening)
     : game_(*this, random != nullptr ? *random : clockRandom_),
       marqueeLine_(static_cast<std::size_t>(texts::kMarqueeWidth), ' ') {
   game_.InitBoard();
   setObjectName(QStringLiteral("frmDeedhold"));
   setWindowTitle(QStringLiteral("Deedhold"));
+  BuildMenu();
+  if (opening == Opening::BeforeContents) ShowEmpty();
 
-  auto* client = new QWidget(this);
-  client->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
-  client->setAutoFillBackground(true);
-  SetColour(client, QPalette::Window, Qt::black);
-  setCentralWidget(client);
+  QWidget* client = BlankClientArea();
   BuildBoard(client);
   BuildMessageLine(client);
   BuildTurnPanel(client);
-  BuildMenu();
+  setCentralWidget(client);
+  // On screen already, the window shows its contents at once rather than after the next
+  // events, so that its size is never worked out without them.
+  if (isVisible()) client->show();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   panel_ = new PlayerPanel(game_, tabTurnOptions_);
@@ -148,6 +149,28 @@ frmDeedhold::~frmDeedhold() {
   }
   tabTurnOptions_->blockSignals(true);
   delete takeCentralWidget();
+}
+
+QWidget* frmDeedhold::BlankClientArea() {
+  auto* client = new QWidget(this);
+  client->setFixedSize(Px(layout::kClientWidth), Px(layout::kClientHeight));
+  client->setAutoFillBackground(true);
+  SetColour(client, QPalette::Window, Qt::black);
+  return client;
+}
+
+void frmDeedhold::ShowEmpty() {
+  // A blank client area of the final size, which the contents replace: the window keeps
+  // its size as they come.
+  setCentralWidget(BlankClientArea());
+  const QSize size = sizeHint();
+  // Showing any control first asks for the accessibility bridge, which waits for a session
+  // bus to start where none runs; so the window goes on screen before its parts are shown.
+  const std::array<QWidget*, 2> parts{menuBar(), centralWidget()};
+  for (QWidget* part : parts) part->hide();
+  setFixedSize(size);
+  show();
+  for (QWidget* part : parts) part->show();
 }
 
 bool frmDeedhold::Start() {

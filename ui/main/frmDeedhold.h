@@ -35,9 +35,13 @@ class TurnDialogs;
 class frmDeedhold final : public QMainWindow, public TableInterface {
   Q_OBJECT
  public:
+  // When the window goes on screen: when `Start` shows it, or at once, before its contents
+  // are built, so that a player starting the program sees it without waiting for them.
+  enum class Opening { OnStart, BeforeContents };
+
   // Fills the board and blanks the message line. `random` replaces the clock-seeded
   // source (tests script the dice with it) and must outlive the window.
-  explicit frmDeedhold(RandomSource* random = nullptr);
+  explicit frmDeedhold(RandomSource* random = nullptr, Opening opening = Opening::OnStart);
   ~frmDeedhold() override;
 
   // Shows the window and then the new-game dialog, modally. False when the players chose
@@ -74,6 +78,10 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The black area the board and the turn panel are placed on, at its final size.
+  QWidget* BlankClientArea();
+  // Puts the window on screen at its final size with a blank client area.
+  void ShowEmpty();
   void BuildBoard(QWidget* client);
   void BuildMessageLine(QWidget* client);
   void BuildTurnPanel(QWidget* client);
