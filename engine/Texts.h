@@ -216,6 +216,27 @@ inline constexpr const char* kSavedGamesFilter = "Deedhold games (*.deedhold);;A
 inline constexpr const char* kSavedGamesName = "Saved games";
 inline constexpr const char* kRecentGamesName = "Recent games";
 
+// ---- Main window ----
+inline constexpr const char* kGameTitle = "Deedhold";  // also the title of the notices
+// What the turn panel and the pot show before the first game begins.
+inline constexpr const char* kFirstTurnCaption = "Player 1's Turn";
+inline constexpr const char* kFirstPosition = "on Go";
+inline constexpr const char* kFirstPot = "$500";
+// The turn panel's pages, in order.
+inline constexpr std::array<const char*, 4> kTurnPanelPages{"Inventory", "Improvements", "Trade", "Game Options"};
+// The boxes of the "Game Options" page.
+inline constexpr const char* kDiceAnimationCaption = "Dice Animation";
+inline constexpr const char* kDiceSoundsCaption = "Dice Sounds";
+inline constexpr const char* kMoveAnimationCaption = "Move Animation";
+inline constexpr const char* kMoveSoundsCaption = "Move Sounds";
+inline constexpr const char* kFreeParkingMoneyCaption = "Free Parking Money";
+inline constexpr const char* kAuctionOptionCaption = "Auction";
+inline constexpr const char* kMarqueeOptionCaption = "Marquee";
+// The File menu; "&" marks the access key.
+inline constexpr const char* kFileMenuCaption = "&File";
+inline constexpr const char* kNewGameMenuCaption = "&New Game";
+inline constexpr const char* kExitMenuCaption = "E&xit";
+
 // ---- Names a screen reader speaks for controls without a caption ----
 inline constexpr const char* kBoardName = "Board";
 inline constexpr const char* kMessageLineName = "Message line";

@@ -1,11 +1,13 @@
 #include <sys/stat.h>  // mkfifo
 
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -162,6 +164,7 @@ class frmDeedholdTest : public QObject {
   void controlsStandWhereTheLayoutPutsThem_data();
   void controlsStandWhereTheLayoutPutsThem();
   void windowOnScreenBeforeItsContentsShowsThemAtItsSize();
+  void textsBeforeTheFirstGame();
   void marqueeMovesOneCharacterPerTick_data();
   void marqueeMovesOneCharacterPerTick();
   void hiddenMarqueeDropsMessagesButKeepsScrolling();
@@ -250,6 +253,44 @@ void frmDeedholdTest::windowOnScreenBeforeItsContentsShowsThemAtItsSize() {
   QCOMPARE(window.size(), built.size());
   QVERIFY(window.menuBar()->isVisible());
   QCOMPARE(ShownControls(window), ShownControls(built));
+}
+
+// What the main window says before the first game, as it was designed: its title, the
+// turn panel, the pot, the pages, the option boxes and the File menu ("&" marks access keys).
+void frmDeedholdTest::textsBeforeTheFirstGame() {
+  frmDeedhold window;
+  QCOMPARE(window.windowTitle(), QStringLiteral("Deedhold"));
+  const auto* pages = Child<QTabWidget>(window, QStringLiteral("tabTurnOptions"));
+  const std::map<QString, QString> shown{
+      {QStringLiteral("fraTurnOptions"), Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title()},
+      {QStringLiteral("lblPosition"), Child<QLabel>(window, QStringLiteral("lblPosition"))->text()},
+      {QStringLiteral("lblFreeParkCash"), Child<QLabel>(window, QStringLiteral("lblFreeParkCash"))->text()},
+      {QStringLiteral("pages"), QStringList{pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}
+                                    .join(QLatin1Char('|'))},
+      {QStringLiteral("mnuFile"), Child<QMenu>(window, QStringLiteral("mnuFile"))->title()},
+      {QStringLiteral("mnuNewGame"), Child<QAction>(window, QStringLiteral("mnuNewGame"))->text()},
+      {QStringLiteral("mnuExit"), Child<QAction>(window, QStringLiteral("mnuExit"))->text()},
+  };
+  const std::map<QString, QString> designed{
+      {QStringLiteral("fraTurnOptions"), QStringLiteral("Player 1's Turn")},
+      {QStringLiteral("lblPosition"), QStringLiteral("on Go")},
+      {QStringLiteral("lblFreeParkCash"), QStringLiteral("$500")},
+      {QStringLiteral("pages"), QStringLiteral("Inventory|Improvements|Trade|Game Options")},
+      {QStringLiteral("mnuFile"), QStringLiteral("&File")},
+      {QStringLiteral("mnuNewGame"), QStringLiteral("&New Game")},
+      {QStringLiteral("mnuExit"), QStringLiteral("E&xit")},
+  };
+  QCOMPARE(shown, designed);
+  const std::map<QString, QString> boxes{
+      {QStringLiteral("chkDAni"), QStringLiteral("Dice Animation")},
+      {QStringLiteral("chkDSounds"), QStringLiteral("Dice Sounds")},
+      {QStringLiteral("chkMAni"), QStringLiteral("Move Animation")},
+      {QStringLiteral("chkMsounds"), QStringLiteral("Move Sounds")},
+      {QStringLiteral("chkFreeParkingMoney"), QStringLiteral("Free Parking Money")},
+      {QStringLiteral("chkAuction"), QStringLiteral("Auction")},
+      {QStringLiteral("chkShowMarquee"), QStringLiteral("Marquee")},
+  };
+  for (const auto& [name, caption] : boxes) QCOMPARE(Child<QCheckBox>(window, name)->text(), caption);
 }
 
 // The line must scroll one character per tick, entering at the right edge.

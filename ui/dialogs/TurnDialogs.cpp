@@ -141,7 +141,7 @@ void TurnDialogs::ShowTradeOffer() {
 }
 
 bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
-  const QString title = QStringLiteral("Deedhold");
+  const QString title = QString::fromLatin1(texts::kGameTitle);
   auto* notice = new QMessageBox(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok, mainWindow_);
   notice->setTextFormat(Qt::PlainText);
   if (game_.Waiting.Kind == Decision::Notice) {

@@ -48,13 +48,13 @@ struct OptionBox {
 };
 
 constexpr std::array<OptionBox, 7> kOptionBoxes{{
-    {"chkDAni", "Dice Animation", 150, 705, 1590, &modDeedhold::OptDiceAnim},
-    {"chkDSounds", "Dice Sounds", 150, 1092, 1590, nullptr},
-    {"chkMAni", "Move Animation", 150, 1479, 1590, &modDeedhold::OptMoveAnim},
-    {"chkMsounds", "Move Sounds", 150, 1866, 1590, nullptr},
-    {"chkFreeParkingMoney", "Free Parking Money", 150, 2253, 1995, &modDeedhold::OptFreeParkingMoney},
-    {"chkAuction", "Auction", 150, 2640, 915, &modDeedhold::OptAuction},
-    {"chkShowMarquee", "Marquee", 135, 3030, 1995, &modDeedhold::OptShowMarquee},
+    {"chkDAni", texts::kDiceAnimationCaption, 150, 705, 1590, &modDeedhold::OptDiceAnim},
+    {"chkDSounds", texts::kDiceSoundsCaption, 150, 1092, 1590, nullptr},
+    {"chkMAni", texts::kMoveAnimationCaption, 150, 1479, 1590, &modDeedhold::OptMoveAnim},
+    {"chkMsounds", texts::kMoveSoundsCaption, 150, 1866, 1590, nullptr},
+    {"chkFreeParkingMoney", texts::kFreeParkingMoneyCaption, 150, 2253, 1995, &modDeedhold::OptFreeParkingMoney},
+    {"chkAuction", texts::kAuctionOptionCaption, 150, 2640, 915, &modDeedhold::OptAuction},
+    {"chkShowMarquee", texts::kMarqueeOptionCaption, 135, 3030, 1995, &modDeedhold::OptShowMarquee},
 }};
 
 // Tabs with narrower margins round their captions.
@@ -116,7 +116,7 @@ frmDeedhold::frmDeedhold(RandomSource* random, Opening opening)
       marqueeLine_(static_cast<std::size_t>(texts::kMarqueeWidth), ' ') {
   game_.InitBoard();
   setObjectName(QStringLiteral("frmDeedhold"));
-  setWindowTitle(QStringLiteral("Deedhold"));
+  setWindowTitle(QString::fromLatin1(texts::kGameTitle));
   BuildMenu();
   if (opening == Opening::BeforeContents) ShowEmpty();
 
@@ -222,7 +222,7 @@ void frmDeedhold::BuildBoard(QWidget* client) {
     imgPlayer_(player)->hide();
   }
   lblFreeParkCash_ = PlaceText(client, QStringLiteral("lblFreeParkCash"), TwipsRect(360, 1050, 750, 195),
-                               QStringLiteral("$500"));
+                               QString::fromLatin1(texts::kFirstPot));
   QFont bold(QStringLiteral("Sans Serif"));
   bold.setStyleHint(QFont::SansSerif);
   bold.setPointSizeF(8.25);
@@ -249,13 +249,13 @@ void frmDeedhold::BuildMessageLine(QWidget* client) {
 
 void frmDeedhold::BuildTurnPanel(QWidget* client) {
   fraTurnOptions_ = Place<QGroupBox>(client, QStringLiteral("fraTurnOptions"), TwipsRect(10215, 195, 4905, 8730));
-  ShowFrameTitle(fraTurnOptions_, QStringLiteral("Player 1's Turn"));
+  ShowFrameTitle(fraTurnOptions_, QString::fromLatin1(texts::kFirstTurnCaption));
   SetColour(fraTurnOptions_, QPalette::WindowText, Qt::white);
 
   imgPlayerIcon_ = PlacePicture(fraTurnOptions_, QStringLiteral("imgPlayerIcon"), TwipsRect(270, 225, 240, 240),
                                 BuiltInPicture(QStringLiteral("token1.png")));
   lblPosition_ = PlaceText(fraTurnOptions_, QStringLiteral("lblPosition"), TwipsRect(810, 255, 435, 195), {});
-  ShowPosition(QStringLiteral("on Go"));
+  ShowPosition(QString::fromLatin1(texts::kFirstPosition));
   BuildDice(fraTurnOptions_);
 
   tabTurnOptions_ = Place<QTabWidget>(fraTurnOptions_, QStringLiteral("tabTurnOptions"),
@@ -271,7 +271,7 @@ void frmDeedhold::BuildTurnPanel(QWidget* client) {
   tabTurnOptions_->tabBar()->setStyle(narrowTabs);
   tabTurnOptions_->setUsesScrollButtons(false);
   tabTurnOptions_->setElideMode(Qt::ElideRight);
-  for (const char* caption : {"Inventory", "Improvements", "Trade", "Game Options"}) {
+  for (const char* caption : texts::kTurnPanelPages) {
     tabTurnOptions_->addTab(new QWidget, QString::fromLatin1(caption));
   }
   BuildOptions(tabTurnOptions_->widget(kOptionsTab));
@@ -332,15 +332,15 @@ void frmDeedhold::ApplyOption(bool modDeedhold::*flag, bool on) {
 }
 
 void frmDeedhold::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(QString::fromLatin1(texts::kFileMenuCaption));
   file->setObjectName(QStringLiteral("mnuFile"));
   // Neither asks whether to go on: the game in play is already saved.
-  QAction* newGame = file->addAction(QStringLiteral("&New Game"));
+  QAction* newGame = file->addAction(QString::fromLatin1(texts::kNewGameMenuCaption));
   newGame->setObjectName(QStringLiteral("mnuNewGame"));
   newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(newGame, &QAction::triggered, this, &frmDeedhold::NewGameFromMenu);
   file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
-  QAction* exit = file->addAction(QStringLiteral("E&xit"));
+  QAction* exit = file->addAction(QString::fromLatin1(texts::kExitMenuCaption));
   exit->setObjectName(QStringLiteral("mnuExit"));
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
