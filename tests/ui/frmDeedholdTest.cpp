@@ -1,5 +1,6 @@
 #include <sys/stat.h>  // mkfifo
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
@@ -255,33 +256,28 @@ void frmDeedholdTest::windowOnScreenBeforeItsContentsShowsThemAtItsSize() {
   QCOMPARE(ShownControls(window), ShownControls(built));
 }
 
+// The caption a control shows, whatever its kind.
+QString Caption(const QObject& control) {
+  if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) return frame->title();
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text();
+  if (const auto* menu = qobject_cast<const QMenu*>(&control)) return menu->title();
+  if (const auto* action = qobject_cast<const QAction*>(&control)) return action->text();
+  return {};
+}
+
 // What the main window says before the first game, as it was designed: its title, the
 // turn panel, the pot, the pages, the option boxes and the File menu ("&" marks access keys).
 void frmDeedholdTest::textsBeforeTheFirstGame() {
   frmDeedhold window;
   QCOMPARE(window.windowTitle(), QStringLiteral("Deedhold"));
   const auto* pages = Child<QTabWidget>(window, QStringLiteral("tabTurnOptions"));
-  const std::map<QString, QString> shown{
-      {QStringLiteral("fraTurnOptions"), Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title()},
-      {QStringLiteral("lblPosition"), Child<QLabel>(window, QStringLiteral("lblPosition"))->text()},
-      {QStringLiteral("lblFreeParkCash"), Child<QLabel>(window, QStringLiteral("lblFreeParkCash"))->text()},
-      {QStringLiteral("pages"), QStringList{pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}
-                                    .join(QLatin1Char('|'))},
-      {QStringLiteral("mnuFile"), Child<QMenu>(window, QStringLiteral("mnuFile"))->title()},
-      {QStringLiteral("mnuNewGame"), Child<QAction>(window, QStringLiteral("mnuNewGame"))->text()},
-      {QStringLiteral("mnuExit"), Child<QAction>(window, QStringLiteral("mnuExit"))->text()},
-  };
+  QCOMPARE((QStringList{pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}),
+           (QStringList{"Inventory", "Improvements", "Trade", "Game Options"}));
   const std::map<QString, QString> designed{
       {QStringLiteral("fraTurnOptions"), QStringLiteral("Player 1's Turn")},
       {QStringLiteral("lblPosition"), QStringLiteral("on Go")},
       {QStringLiteral("lblFreeParkCash"), QStringLiteral("$500")},
-      {QStringLiteral("pages"), QStringLiteral("Inventory|Improvements|Trade|Game Options")},
-      {QStringLiteral("mnuFile"), QStringLiteral("&File")},
-      {QStringLiteral("mnuNewGame"), QStringLiteral("&New Game")},
-      {QStringLiteral("mnuExit"), QStringLiteral("E&xit")},
-  };
-  QCOMPARE(shown, designed);
-  const std::map<QString, QString> boxes{
       {QStringLiteral("chkDAni"), QStringLiteral("Dice Animation")},
       {QStringLiteral("chkDSounds"), QStringLiteral("Dice Sounds")},
       {QStringLiteral("chkMAni"), QStringLiteral("Move Animation")},
@@ -289,8 +285,13 @@ void frmDeedholdTest::textsBeforeTheFirstGame() {
       {QStringLiteral("chkFreeParkingMoney"), QStringLiteral("Free Parking Money")},
       {QStringLiteral("chkAuction"), QStringLiteral("Auction")},
       {QStringLiteral("chkShowMarquee"), QStringLiteral("Marquee")},
+      {QStringLiteral("mnuFile"), QStringLiteral("&File")},
+      {QStringLiteral("mnuNewGame"), QStringLiteral("&New Game")},
+      {QStringLiteral("mnuExit"), QStringLiteral("E&xit")},
   };
-  for (const auto& [name, caption] : boxes) QCOMPARE(Child<QCheckBox>(window, name)->text(), caption);
+  std::map<QString, QString> shown;
+  for (const auto& [name, caption] : designed) shown[name] = Caption(*Child<QObject>(window, name));
+  QCOMPARE(shown, designed);
 }
 
 // The line must scroll one character per tick, entering at the right edge.
