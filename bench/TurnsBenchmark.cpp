@@ -49,7 +49,6 @@ void HeadlessTurns(benchmark::State& state, bool building) {
   const auto newGame = [&] {
     game = std::make_unique<deedhold::modDeedhold>(table, random);
     game->InitBoard();
-    game->OptDiceAnim = game->OptMoveAnim = false;
     game->NewGame({{"A", 1, ""}, {"B", 2, ""}, {"C", 3, ""}, {"D", 4, ""}}, {1, 2, 3, 4});
     if (building) deedhold::testing::DealColourGroups(*game, 4);
   };

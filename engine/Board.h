@@ -56,8 +56,6 @@ struct PlayerRec {
   Integer NumOwned = 0;
   Long Cash = 0;
   SpaceIndex Pos = 0;  // 0..39, or kJailCell
-  Integer TokenDX = 0;
-  Integer TokenDY = 0;
   Integer JailTurns = -1;
   bool Computer = false;  // the seat is played by the computer's strategy
   // Out of the game for good: the player went bankrupt and holds no turn slot.

@@ -6,36 +6,10 @@
 #include <random>
 #include <vector>
 
+#include "engine/Move.h"
 #include "engine/Strategy.h"
 
 namespace deedhold {
-
-// One thing a computer does on the decision waiting: one engine operation.
-struct ComputerMove {
-  enum class Kind {
-    Roll,
-    Buy,
-    Decline,
-    BeginAuction,  // the computer that declined starts the auction's count
-    Bid,
-    IncomeTax,
-    Jail,
-    Holding,  // a building, a mortgage or a redemption, as the player panel makes them
-    PayDebt,
-    Bankruptcy,
-    CloseNotice,
-    ProposeTrade,
-    AcceptTrade,
-    DeclineTrade,
-  };
-  Kind What = Kind::Roll;
-  PlayerIndex Player = 0;  // who acts
-  IncomeTaxChoice Tax = IncomeTaxChoice::Flat;
-  JailChoice Jail = JailChoice::TryDoubles;
-  strategy::HoldingStep Holding;
-  TradeOffer Trade;  // for Kind::ProposeTrade
-  bool operator==(const ComputerMove&) const = default;
-};
 
 // The computer seats of a game. It decides their moves from the state the players see,
 // with a random source of its own, so the dice (and a game of persons) never change with it.
@@ -43,14 +17,15 @@ class ComputerPlayers {
  public:
   explicit ComputerPlayers(std::uint64_t seed) : random_(seed) {}
 
-  // The next move on the decision waiting, when a computer is asked: before a roll it
-  // redeems, builds and proposes a trade, one step a call, then rolls. In an auction: a bid from the first
-  // computer in the turn order that bids now, or the start of the count when a computer
-  // declined the offer; nothing while no computer wants to act (the count runs on).
-  std::optional<ComputerMove> Next(const modDeedhold& game);
+  // The next move on the decision waiting, when a computer is asked, made from the
+  // computers: before a roll it redeems, builds and proposes a trade, one step a call, then
+  // rolls. In an auction: a bid from the first computer in the turn order that bids now, or
+  // the start of the count when a computer declined the offer; nothing while no computer
+  // wants to act (the count runs on).
+  std::optional<Move> Next(const modDeedhold& game);
 
  private:
-  std::optional<ComputerMove> NextInAuction(const modDeedhold& game);
+  std::optional<Move> NextInAuction(const modDeedhold& game);
 
   std::mt19937_64 random_;
   // Every trade the computers proposed in this game: none is put twice.
@@ -59,11 +34,5 @@ class ComputerPlayers {
   // drawn once, so two computers with one figure do not both stop at the same dollar.
   std::optional<std::array<int, kMaxPlayers + 1>> auctionShares_;
 };
-
-// Does `move` with the engine's operations, as the windows' buttons would, and posts on the
-// message line what a person would have seen the computer choose. False when refused.
-bool PlayMove(modDeedhold& game, const ComputerMove& move);
-// Posts the move's message, for the windows that then press their own button.
-void AnnounceMove(modDeedhold& game, const ComputerMove& move);
 
 }  // namespace deedhold

@@ -1,5 +1,4 @@
 // Payments made at once or owed through the raise-money window, and bankruptcy.
-#include <algorithm>
 #include <string>
 
 #include "engine/Game.h"
@@ -59,28 +58,15 @@ void modDeedhold::Settle(PlayerIndex payer, PlayerIndex to, Long amount, const s
   AddMarquee(post);
 }
 
-DebtFigures modDeedhold::FindMoneyFigures() const {
-  if (!Debt) return {};
-  const Long cash = Players(Debt->intPayer).Cash;
-  const std::int64_t shortfall = static_cast<std::int64_t>(Debt->AmountNeeded) - cash;
-  return {Debt->AmountNeeded, cash, static_cast<Long>(std::max<std::int64_t>(shortfall, 0)), shortfall <= 0};
-}
-
-PlayerIndex modDeedhold::PanelPlayer() const { return Debt ? Debt->intPayer : CurPlayer; }
-
-bool modDeedhold::PayDebt() {
-  if (Waiting.Kind != Decision::RaiseMoney || !FindMoneyFigures().CanPay) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::SettleDebt() {
   Take(Decision::RaiseMoney);
   const PendingDebt debt = *Debt;
   Debt.reset();
   Pay(debt, debt.intTo);
-  return true;
 }
 
-bool modDeedhold::DeclareBankruptcy() {
-  if (!Take(Decision::RaiseMoney)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::GoBankrupt() {
+  Take(Decision::RaiseMoney);
   const PlayerIndex payer = Debt->intPayer;
   Debt.reset();
   AddMarquee(texts::Bankruptcy(payer));
@@ -91,7 +77,7 @@ bool modDeedhold::DeclareBankruptcy() {
   bankrupt.NumOwned = 0;
   bankrupt.Bankrupt = true;
 
-  const SlotIndex slot = SlotOf(payer);
+  const SlotIndex slot = SlotOf(*this, payer);
   TurnOrder.erase(slot);
 
   // Doubles thrown before the bankruptcy are the bankrupt player's; the next player starts afresh.
@@ -115,7 +101,6 @@ bool modDeedhold::DeclareBankruptcy() {
     // A bankrupt auction winner: the current player's turn ends as after any auction.
     EndTurn(RolledDoubles);
   }
-  return true;
 }
 
 }  // namespace deedhold

@@ -10,9 +10,6 @@ modDeedhold::modDeedhold(TableInterface& table, RandomSource& random) : table_(t
 
 void modDeedhold::InitBoard() {
   Props = MakePropertyTable();
-  random_.Reseed();
-  OptDiceAnim = true;
-  OptMoveAnim = true;
   OptFreeParkingMoney = true;
   OptAuction = false;
 }
@@ -62,14 +59,15 @@ bool modDeedhold::Restore(const GameState& state) {
   return true;
 }
 
-void modDeedhold::Resume(const GameState& state) {
+bool modDeedhold::Resume(const GameState& state) {
+  if (!AtRest(state.Waiting) || !CheckConsistency(state).empty()) return false;
   static_cast<GameState&>(*this) = state;
   const CheckOnExit check(*this);
   PlaceAllTokens();
   table_.ShowDoublesStars(RolledDoubles);
   table_.ShowTurnPanel();
-  if (!MarqueeText.empty()) table_.MarqueeWaiting();
   table_.DecisionWaiting(*this);
+  return true;
 }
 
 void modDeedhold::Await(Decision kind, PlayerIndex player, NoticeKind notice) {
@@ -84,14 +82,8 @@ bool modDeedhold::Take(Decision kind) {
 }
 
 void modDeedhold::AddMarquee(const std::string& msg) {
-  // A hidden message line drops messages; an empty one would leave a stray separator.
-  if (!OptShowMarquee || msg.empty()) return;
-  if (MarqueeText.empty()) {
-    MarqueeText = msg;
-  } else {
-    MarqueeText += texts::kMarqueeSeparator + msg;
-  }
-  table_.MarqueeWaiting();
+  // An empty message would leave a stray separator on the line.
+  if (!msg.empty()) table_.Message(msg);
 }
 
 std::vector<Integer> modDeedhold::RandomTurnOrder(Integer n) {

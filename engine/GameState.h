@@ -49,6 +49,8 @@ enum class Decision : std::uint8_t {
 
 // The answers to the income-tax and jail questions.
 enum class IncomeTaxChoice { TenPercent, Flat };
+// What the Improvements tab does to a street.
+enum class BuildingAction { BuyHouse, BuyHotel, SellHouse, SellHotel };
 enum class JailChoice { PayFee, TryDoubles };
 
 enum class NoticeKind : std::uint8_t { Chest, Chance };
@@ -65,8 +67,9 @@ struct Pending {
 // Whether the game is at rest: a decision waits for a person.
 inline bool AtRest(const Pending& waiting) { return waiting.Kind != Decision::None; }
 
-// The whole game as one value: copied, compared and (later) written out as it is. The
-// rules that change it live in modDeedhold, which adds the screen and the dice to it.
+// The whole game as one value, holding only what the rules need: copied, compared and
+// written out as it is. The rules that change it live in modDeedhold, which adds the screen
+// and the dice to it; what the table shows (animations, the message line) is the table's.
 struct GameState {
   OneBased<PlayerRec, PlayerIndex> Players;
   Integer NumPlayers = 0;
@@ -76,14 +79,10 @@ struct GameState {
   Integer DiceTotal = 0;
   bool RolledDoubles = false;
   Integer DoublesCount = 0;
-  bool OptDiceAnim = true;
-  bool OptMoveAnim = true;
   bool OptFreeParkingMoney = true;
   bool OptAuction = false;
-  bool OptShowMarquee = true;  // the message line is shown; hidden, it drops messages
   PropIndex OfferProp = 0;      // while an offer waits
   PlayerIndex OfferPlayer = 0;  // while an offer waits
-  std::string MarqueeText;
   Integer FreeParkingCash = 0;
   // Money the bank has taken in minus what it has paid out, so that players' cash,
   // the pot and the bank always add up to what the game started with.

@@ -41,20 +41,13 @@ void modDeedhold::ResolveLanding() {
   EndTurn(RolledDoubles);
 }
 
-bool modDeedhold::CloseNotice() {
-  if (!Take(Decision::Notice)) return false;
-  const CheckOnExit check(*this);
-  EndTurn(RolledDoubles);
-  return true;
-}
-
 void modDeedhold::LandOnProperty(SpaceIndex pos, PlayerIndex player) {
   const PropIndex prop = FindPropertyAt(Props, pos);
   const PlayerIndex owner = prop == 0 ? player : Props(prop).Owner;
   if (owner == player) {
     EndTurn(RolledDoubles);
   } else if (owner != 0) {
-    Charge(PendingDebt{DebtReason::Rent, RentFor(prop), player, owner, prop});
+    Charge(PendingDebt{DebtReason::Rent, RentFor(*this, prop), player, owner, prop});
   } else if (Players(player).Cash > Props(prop).Price) {
     OfferPlayer = player;
     OfferProp = prop;
@@ -62,29 +55,6 @@ void modDeedhold::LandOnProperty(SpaceIndex pos, PlayerIndex player) {
   } else {
     EndTurn(RolledDoubles);
   }
-}
-
-int modDeedhold::CountOwnedInGroup(PlayerIndex player, Long group) const {
-  int count = 0;
-  for (PropIndex member : GroupMembers(Props, group)) {
-    if (Props(member).Owner == player) ++count;
-  }
-  return count;
-}
-
-Long modDeedhold::RentFor(PropIndex prop) const {
-  if (!Props.contains(prop)) return 0;
-  const PropertyRec& property = Props(prop);
-  const PlayerIndex owner = property.Owner;
-  if (!Players.contains(owner)) return 0;  // the bank charges no rent
-  if (property.Group == kUtilities) {
-    return static_cast<Long>(property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kUtilities))]) * DiceTotal;
-  }
-  if (property.Group == kRailroads) {
-    return property.Rent[static_cast<std::size_t>(CountOwnedInGroup(owner, kRailroads))];
-  }
-  const Integer houses = BuildingsOn(prop);
-  return IsBuildingCount(houses) ? property.Rent[static_cast<std::size_t>(houses)] : 0;
 }
 
 void modDeedhold::CollectFreeParking(PlayerIndex player) {
@@ -98,15 +68,6 @@ void modDeedhold::CollectFreeParking(PlayerIndex player) {
   p.Cash = *cash;
   FreeParkingCash = 0;
   AddMarquee(texts::PotCollected(p.Name, pot));
-}
-
-bool modDeedhold::OwnsGroup(PlayerIndex player, Long group) const {
-  if (!Players.contains(player)) return false;
-  int count = 0;
-  for (const OwnedRec& entry : Players(player).Owned) {
-    if (Props(entry.PropNum).Group == group) ++count;
-  }
-  return count >= GroupSizeForDeedhold(group);
 }
 
 }  // namespace deedhold

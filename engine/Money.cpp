@@ -18,10 +18,6 @@ bool modDeedhold::CreditPlayer(PlayerIndex player, Long amount) {
   return true;
 }
 
-bool modDeedhold::CashCanTake(PlayerIndex player, Long amount) const {
-  return CheckedAdd<Long>(Players(player).Cash, amount).has_value();
-}
-
 void modDeedhold::DebitPlayer(PlayerIndex player, Long amount) {
   PlayerRec& p = Players(player);
   // Callers check the cash first; a debit never takes cash below zero.
@@ -56,40 +52,16 @@ void modDeedhold::GiveProperty(PlayerIndex player, PropIndex prop) {
   Props(prop).Owner = player;
 }
 
-const OwnedRec* modDeedhold::FindEntry(PlayerIndex player, EntryIndex entry) const {
-  if (!Players.contains(player) || !Players(player).Owned.contains(entry)) return nullptr;
-  return &Players(player).Owned(entry);
-}
-
-bool modDeedhold::CanMortgage(PlayerIndex player, EntryIndex index) const {
-  const OwnedRec* entry = FindEntry(player, index);
-  if (entry == nullptr) return false;
-  const PropertyRec& prop = Props(entry->PropNum);
-  // Buildings are sold before any street of their group can be mortgaged.
-  return !entry->Mortgaged && !GroupHasBuildings(player, prop.Group) && CashCanTake(player, MortgageValue(prop));
-}
-
-bool modDeedhold::Mortgage(PlayerIndex player, EntryIndex index) {
-  if (!CanMortgage(player, index)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::MortgageEntry(PlayerIndex player, EntryIndex index) {
   OwnedRec& entry = Players(player).Owned(index);
   CreditPlayer(player, MortgageValue(Props(entry.PropNum)));
   entry.Mortgaged = true;
-  return true;
 }
 
-bool modDeedhold::CanRedeem(PlayerIndex player, EntryIndex index) const {
-  const OwnedRec* entry = FindEntry(player, index);
-  return entry != nullptr && entry->Mortgaged && RedemptionPrice(Props(entry->PropNum)) <= Players(player).Cash;
-}
-
-bool modDeedhold::Redeem(PlayerIndex player, EntryIndex index) {
-  if (!CanRedeem(player, index)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::RedeemEntry(PlayerIndex player, EntryIndex index) {
   OwnedRec& entry = Players(player).Owned(index);
   DebitPlayer(player, RedemptionPrice(Props(entry.PropNum)));
   entry.Mortgaged = false;
-  return true;
 }
 
 }  // namespace deedhold

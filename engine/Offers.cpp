@@ -6,9 +6,8 @@
 
 namespace deedhold {
 
-bool modDeedhold::BuyOffer() {
-  if (!Take(Decision::Offer)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::Buy() {
+  Take(Decision::Offer);
   const PropIndex prop = OfferProp;
   const PlayerIndex buyer = OfferPlayer;
   OfferProp = 0;
@@ -16,54 +15,32 @@ bool modDeedhold::BuyOffer() {
   // The offer stays open while the main window is usable, so the buyer may have spent
   // money meanwhile; a buyer now short owes the price, never going below zero.
   Charge(PendingDebt{DebtReason::Purchase, Props(prop).Price, buyer, kToBank, prop});
-  return true;
 }
 
-bool modDeedhold::DeclineOffer() {
-  if (!Take(Decision::Offer)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::Decline() {
+  Take(Decision::Offer);
   const PropIndex prop = OfferProp;
   OfferProp = 0;
   OfferPlayer = 0;
   if (!OptAuction) {
     EndTurn(RolledDoubles);
-    return true;
+    return;
   }
   CurrentAuction.emplace(prop, TurnOrder);
   Await(Decision::Auction, 0);
-  return true;
 }
 
-bool modDeedhold::AuctionPause() {
-  if (Waiting.Kind != Decision::Auction) return false;
-  const CheckOnExit check(*this);
-  CurrentAuction->PressPause();
-  return true;
+void modDeedhold::Bid(PlayerIndex player) {
+  if (CurrentAuction->Bid(player) == BidOutcome::TooHigh) AddMarquee(texts::BidTooHigh(*CurrentAuction));
 }
 
-BidOutcome modDeedhold::AuctionBid(PlayerIndex player) {
-  if (Waiting.Kind != Decision::Auction) return BidOutcome::NotOpen;
-  const CheckOnExit check(*this);
-  const BidOutcome outcome = CurrentAuction->Bid(player);
-  if (outcome == BidOutcome::TooHigh) {
-    AddMarquee(texts::BidTooHigh(*CurrentAuction));
-  }
-  return outcome;
+void modDeedhold::Tick() {
+  if (CurrentAuction->Tick()) SettleAuction();
 }
 
-bool modDeedhold::AuctionTick() {
-  if (Waiting.Kind != Decision::Auction || !CurrentAuction->Tick()) return false;
-  const CheckOnExit check(*this);
-  SettleAuction();
-  return true;
-}
-
-bool modDeedhold::CloseAuction() {
-  if (Waiting.Kind != Decision::Auction || CurrentAuction->Phase == AuctionPhase::Running) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::EndAuction() {
   CurrentAuction->EndNow();
   SettleAuction();
-  return true;
 }
 
 void modDeedhold::SettleAuction() {

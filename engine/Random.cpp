@@ -1,8 +1,7 @@
 #include "engine/Random.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
+#include <random>
 
 namespace deedhold {
 
@@ -12,27 +11,49 @@ int RandomUpTo(RandomSource& random, int n) {
 }
 
 namespace {
-std::uint64_t SystemClock() {
-  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+
+std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+// Spreads one seed over the whole state, so that nearby seeds give unrelated sequences.
+std::uint64_t SplitMix(std::uint64_t& x) {
+  std::uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
 }
+
 }  // namespace
 
-ClockRandom::ClockRandom() : ClockRandom(SystemClock) {}
-
-ClockRandom::ClockRandom(Clock clock) : clock_(std::move(clock)), engine_(clock_()) {}
-
-double ClockRandom::Next() {
-  // generate_canonical may round up to 1.0 in some library versions; the game needs [0, 1).
-  const double value = std::generate_canonical<double, 53>(engine_);
-  return value < 1.0 ? value : std::nextafter(1.0, 0.0);
+void GameDice::Seed(std::uint64_t seed) {
+  for (std::uint64_t& word : state_) word = SplitMix(seed);
 }
 
-void ClockRandom::Reseed() {
-  const std::uint64_t now = clock_();
-  const std::uint64_t carried = engine_();
-  std::seed_seq seeds{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
-                      static_cast<std::uint32_t>(carried), static_cast<std::uint32_t>(carried >> 32)};
-  engine_.seed(seeds);
+std::uint64_t GameDice::FreshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+bool GameDice::Restore(const State& state) {
+  if (std::all_of(state.begin(), state.end(), [](std::uint64_t word) { return word == 0; })) return false;
+  state_ = state;
+  return true;
+}
+
+std::uint64_t GameDice::NextBits() {
+  const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+  const std::uint64_t t = state_[1] << 17;
+  state_[2] ^= state_[0];
+  state_[3] ^= state_[1];
+  state_[1] ^= state_[2];
+  state_[0] ^= state_[3];
+  state_[2] ^= t;
+  state_[3] = RotateLeft(state_[3], 45);
+  return result;
+}
+
+double GameDice::Next() {
+  // The top 53 bits, scaled: exactly representable, and always below 1.
+  return static_cast<double>(NextBits() >> 11) * 0x1.0p-53;
 }
 
 }  // namespace deedhold

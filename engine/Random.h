@@ -1,8 +1,7 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <functional>
-#include <random>
 
 namespace deedhold {
 
@@ -12,28 +11,33 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // A value in [0, 1).
   virtual double Next() = 0;
-  // Mixes a fresh clock reading into the generator (before every roll).
-  virtual void Reseed() = 0;
 };
 
 // A whole number from 1 to n, formed as Int(r * n) + 1.
 int RandomUpTo(RandomSource& random, int n);
 
-// Production source: a Mersenne twister reseeded from the clock. Reseeding folds the
-// clock into the current state instead of replacing it, so two reseeds within one
-// clock tick still give different sequences.
-class ClockRandom final : public RandomSource {
+// The game's dice: seeded once when a game starts, its whole state a value that the saved
+// game keeps, so a resumed game rolls on exactly as it would have and a game can be
+// replayed from its moves. A small generator of 256 bits of state (xoshiro256**).
+class GameDice final : public RandomSource {
  public:
-  using Clock = std::function<std::uint64_t()>;
-  ClockRandom();
-  explicit ClockRandom(Clock clock);
+  using State = std::array<std::uint64_t, 4>;
+
+  explicit GameDice(std::uint64_t seed = 0) { Seed(seed); }
+  // Starts the sequence that `seed` names.
+  void Seed(std::uint64_t seed);
+  // A seed nobody can foresee, for a new game.
+  static std::uint64_t FreshSeed();
+
+  const State& Saved() const { return state_; }
+  // False (and nothing changed) for the all-zero state, from which the generator never moves.
+  bool Restore(const State& state);
 
   double Next() override;
-  void Reseed() override;
 
  private:
-  Clock clock_;
-  std::mt19937_64 engine_;
+  std::uint64_t NextBits();
+  State state_{};
 };
 
 }  // namespace deedhold

@@ -13,10 +13,10 @@ Long RentNow(const modDeedhold& game, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   if (property.Owner == 0) return 0;
   if (property.Group == kUtilities) {
-    const int count = game.CountOwnedInGroup(property.Owner, kUtilities);
+    const int count = CountOwnedInGroup(game, property.Owner, kUtilities);
     return property.Rent[static_cast<std::size_t>(count)] * kTypicalDiceTotal;
   }
-  return game.RentFor(prop);
+  return RentFor(game, prop);
 }
 
 // Another player holds all of the street's group but this one.
@@ -36,7 +36,7 @@ const PropertyRec& PropOf(const modDeedhold& game, PlayerIndex player, EntryInde
 // A street of a group its owner holds whole: where houses stand or can stand.
 bool InCompleteGroup(const modDeedhold& game, PlayerIndex player, EntryIndex entry) {
   const PropertyRec& prop = PropOf(game, player, entry);
-  return IsStreet(prop) && game.OwnsGroup(player, prop.Group);
+  return IsStreet(prop) && OwnsGroup(game, player, prop.Group);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ bool InCompleteGroup(const modDeedhold& game, PlayerIndex player, EntryIndex ent
 bool CompletesGroup(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
   return IsStreet(property) && property.Owner != player &&
-         game.CountOwnedInGroup(player, property.Group) + 1 >= GroupSizeForDeedhold(property.Group);
+         CountOwnedInGroup(game, player, property.Group) + 1 >= GroupSizeForDeedhold(property.Group);
 }
 
 Long Reserve(const modDeedhold& game, PlayerIndex player) {
@@ -63,7 +63,7 @@ bool Buys(const modDeedhold& game, PlayerIndex player, PropIndex prop) { return 
 
 Long Worth(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
-  const int owned = game.CountOwnedInGroup(player, property.Group);
+  const int owned = CountOwnedInGroup(game, player, property.Group);
   int percent = 100;
   if (!IsStreet(property)) {
     percent += 25 * owned;  // railroads and utilities: each one held raises the rent of all
@@ -82,7 +82,7 @@ Long BidCeiling(const modDeedhold& game, PlayerIndex player, PropIndex prop) {
 }
 
 IncomeTaxChoice TaxChoice(const modDeedhold& game, PlayerIndex player) {
-  return game.IncomeTaxPercent(player) < kFlatIncomeTax ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat;
+  return IncomeTaxPercent(game, player) < kFlatIncomeTax ? IncomeTaxChoice::TenPercent : IncomeTaxChoice::Flat;
 }
 
 JailChoice JailAnswer(const modDeedhold& game, PlayerIndex player) {
@@ -93,14 +93,14 @@ JailChoice JailAnswer(const modDeedhold& game, PlayerIndex player) {
 }
 
 std::optional<HoldingStep> NextRaise(const modDeedhold& game, PlayerIndex debtor) {
-  if (!game.Debt || game.Debt->intPayer != debtor || game.FindMoneyFigures().CanPay) return std::nullopt;
+  if (!game.Debt || game.Debt->intPayer != debtor || FindMoneyFigures(game).CanPay) return std::nullopt;
   const PlayerRec& p = game.Players(debtor);
   // Rent is charged on a mortgaged property as on any other, so a mortgage outside a
   // complete group costs nothing but the redemption's tenth; those go before buildings.
   std::optional<HoldingStep> mortgage;
   std::tuple<bool, Long, int> leastLoss{};  // in a complete group, the rent, minus the value raised
   for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
-    if (!game.CanMortgage(debtor, entry)) continue;
+    if (!CanMortgage(game, debtor, entry)) continue;
     const auto loss = std::tuple{InCompleteGroup(game, debtor, entry), RentNow(game, p.Owned(entry).PropNum),
                                  -MortgageValue(PropOf(game, debtor, entry))};
     if (!mortgage || loss < leastLoss) {
@@ -115,7 +115,7 @@ std::optional<HoldingStep> NextRaise(const modDeedhold& game, PlayerIndex debtor
   std::pair<Integer, int> most{};
   for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
     for (BuildingAction action : {BuildingAction::SellHotel, BuildingAction::SellHouse}) {
-      if (!game.CanChangeBuildings(action, debtor, entry)) continue;
+      if (!CanChangeBuildings(game, action, debtor, entry)) continue;
       const std::pair<Integer, int> built{p.Owned(entry).Houses, -PropOf(game, debtor, entry).HouseCost};
       if (!sale || built > most) {
         sale = HoldingStep{HoldingStep::Kind::Building, action, entry};
@@ -137,7 +137,7 @@ std::optional<HoldingStep> NextBuild(const modDeedhold& game, PlayerIndex player
     const Integer houses = p.Owned(entry).Houses;
     const BuildingAction action = houses == kMaxHouses ? BuildingAction::BuyHotel : BuildingAction::BuyHouse;
     const PropertyRec& prop = PropOf(game, player, entry);
-    if (p.Cash - prop.HouseCost < reserve || !game.CanChangeBuildings(action, player, entry)) continue;
+    if (p.Cash - prop.HouseCost < reserve || !CanChangeBuildings(game, action, player, entry)) continue;
     const Long gain = prop.Rent[static_cast<std::size_t>(houses + 1)] - prop.Rent[static_cast<std::size_t>(houses)];
     // The most rent per dollar spent; compared by cross-multiplying to stay in whole numbers.
     if (!best || gain * bestCost > bestGain * prop.HouseCost) {
@@ -156,7 +156,7 @@ std::optional<HoldingStep> NextRedeem(const modDeedhold& game, PlayerIndex playe
   std::optional<HoldingStep> best;
   std::pair<bool, Long> mostUseful{};  // a complete group can be built on again; then the rent
   for (EntryIndex entry = 1; entry <= p.NumOwned; ++entry) {
-    if (!game.CanRedeem(player, entry)) continue;
+    if (!CanRedeem(game, player, entry)) continue;
     if (p.Cash - RedemptionPrice(PropOf(game, player, entry)) < keep) continue;
     const std::pair<bool, Long> useful{InCompleteGroup(game, player, entry), RentNow(game, p.Owned(entry).PropNum)};
     if (!best || useful > mostUseful) {

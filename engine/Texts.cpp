@@ -1,5 +1,8 @@
 #include "engine/Texts.h"
 
+#include "engine/Legality.h"
+#include "engine/Queries.h"
+
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -117,6 +120,14 @@ std::size_t CharLength(const std::string& text, std::size_t at) {
 }
 
 }  // namespace
+
+std::string NotYourAnswer(const std::string& player) { return "not " + player + "'s turn to answer"; }
+
+std::string CannotBid(const std::string& player) { return player + " cannot bid now"; }
+
+std::string SeatPlayedBy(const std::string& player, bool computer) {
+  return player + "'s seat is played by " + (computer ? "the computer" : "a person");
+}
 
 std::string TurnCaption(const GameState& game) {
   if (game.Winner != 0) return game.Players(game.Winner).Name + " wins the game!";
@@ -280,7 +291,7 @@ std::string DeedText(const modDeedhold& game, PropIndex prop) {
                  "Hotels, $" + Num(p.HouseCost) + ". plus 4 houses"});
   }
   // The line whose count matches how many of the kind the panel's player owns is marked.
-  const int owned = game.CountOwnedInGroup(game.PanelPlayer(), p.Group);
+  const int owned = CountOwnedInGroup(game, PanelPlayer(game), p.Group);
   const auto mark = [&](int line) { return std::string(line == owned ? "*" : ""); };
   if (p.Group == kRailroads) {
     return Join({mark(1) + "Rent: $" + R(1), mark(2) + "If 2 RR are owned: $" + R(2),
@@ -301,7 +312,7 @@ std::vector<EntryIndex> ImprovableEntries(const modDeedhold& game, PlayerIndex p
   const PlayerRec& p = game.Players(player);
   for (EntryIndex j = 1; j <= static_cast<Integer>(p.Owned.size()); ++j) {
     const PropertyRec& prop = game.Props(p.Owned(j).PropNum);
-    if (IsStreet(prop) && game.OwnsGroup(player, prop.Group)) entries.push_back(j);
+    if (IsStreet(prop) && OwnsGroup(game, player, prop.Group)) entries.push_back(j);
   }
   return entries;
 }
@@ -329,7 +340,7 @@ BuildingButtons BuildingButtonsFor(const modDeedhold& game, PlayerIndex player, 
   const std::string cost = Num(prop.HouseCost);
   const std::string refund = Num(BuildingSaleValue(prop));
   const Integer houses = entry.Houses;
-  const auto can = [&](BuildingAction action) { return game.CanChangeBuildings(action, player, index); };
+  const auto can = [&](BuildingAction action) { return Legality(game, BuildMove(action, player, index)).empty(); };
   BuildingButtons buttons;
   buttons.BuyHouse = {houses < kMaxHouses ? "+1 House: -$" + cost : "+1 House: N/A", can(BuildingAction::BuyHouse),
                       BuildingAction::BuyHouse};

@@ -11,6 +11,26 @@ namespace deedhold::texts {
 
 inline constexpr const char* kLineBreak = "\r\n";
 
+// ---- Why a move is refused ----
+inline constexpr const char* kNoGameInPlay = "no game is in play";
+inline constexpr const char* kNotAtRest = "the game is not at rest";
+inline constexpr const char* kGameIsOver = "the game is over";
+inline constexpr const char* kDecisionNotWaiting = "that decision does not wait";
+inline constexpr const char* kNoSuchPlayer = "no player of this game acts";
+inline constexpr const char* kClockOnly = "only the game's clock counts the auction down";
+inline constexpr const char* kCountStill = "the auction's count stands still";
+inline constexpr const char* kAuctionRunning = "the auction is running";
+inline constexpr const char* kDebtNotCovered = "the cash does not cover the debt";
+inline constexpr const char* kHoldingsWait = "holdings change only at the dice, over an offer or to raise money";
+inline constexpr const char* kCannotMortgage = "that property cannot be mortgaged now";
+inline constexpr const char* kCannotRedeem = "that property cannot be redeemed now";
+inline constexpr const char* kCannotBuild = "that building cannot be bought or sold now";
+inline constexpr const char* kTradeNotAllowed = "that trade cannot be proposed now";
+std::string NotYourAnswer(const std::string& player);  // "not Ann's turn to answer"
+std::string CannotBid(const std::string& player);      // "Ann cannot bid now"
+// "Ann's seat is played by the computer" or "... by a person".
+std::string SeatPlayedBy(const std::string& player, bool computer);
+
 // ---- Turn panel and message line ----
 // "Name's Turn...", or the winner once the game is over.
 std::string TurnCaption(const GameState& game);

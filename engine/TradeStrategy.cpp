@@ -17,7 +17,7 @@ bool CompletesAGroup(const modDeedhold& game, PlayerIndex receiver, const Props&
     if (!IsStreet(property)) continue;
     const auto incoming = std::count_if(props.begin(), props.end(),
                                         [&](auto other) { return game.Props(other).Group == property.Group; });
-    if (game.CountOwnedInGroup(receiver, property.Group) + incoming >= GroupSizeForDeedhold(property.Group)) return true;
+    if (CountOwnedInGroup(game, receiver, property.Group) + incoming >= GroupSizeForDeedhold(property.Group)) return true;
   }
   return false;
 }
@@ -25,11 +25,11 @@ bool CompletesAGroup(const modDeedhold& game, PlayerIndex receiver, const Props&
 // What a property `holder` owns is worth to it: more in a group it holds whole or in part.
 Long KeepValue(const modDeedhold& game, PlayerIndex holder, PropIndex prop) {
   const PropertyRec& property = game.Props(prop);
-  const int owned = game.CountOwnedInGroup(holder, property.Group);
+  const int owned = CountOwnedInGroup(game, holder, property.Group);
   int percent = 100;
   if (!IsStreet(property)) {
     percent += 25 * (owned - 1);
-  } else if (game.OwnsGroup(holder, property.Group)) {
+  } else if (OwnsGroup(game, holder, property.Group)) {
     percent = 175;
   } else if (owned > 1) {
     percent = 130;
@@ -44,13 +44,13 @@ std::vector<PropIndex> MissingStreets(const modDeedhold& game, PlayerIndex playe
   for (PropIndex prop = 1; prop <= kNumProps; ++prop) {
     const PropertyRec& property = game.Props(prop);
     if (property.Owner == 0 || property.Owner == player || !CompletesGroup(game, player, prop)) continue;
-    if (!game.GroupHasBuildings(property.Owner, property.Group)) missing.push_back(prop);
+    if (!GroupHasBuildings(game, property.Owner, property.Group)) missing.push_back(prop);
   }
   return missing;
 }
 
 bool Allowed(const modDeedhold& game, const TradeOffer& offer, const std::vector<TradeOffer>& declined) {
-  return std::find(declined.begin(), declined.end(), offer) == declined.end() && game.CanTrade(offer).Allowed() &&
+  return std::find(declined.begin(), declined.end(), offer) == declined.end() && CanTrade(game, offer).Allowed() &&
          (!game.Players(offer.Partner).Computer || AcceptsTrade(game, offer));
 }
 

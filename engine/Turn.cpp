@@ -1,38 +1,15 @@
 // The turn: dice, doubles and jail, moving the token, passing play on.
-#include <array>
-
 #include "engine/Game.h"
 #include "engine/Texts.h"
 
 namespace deedhold {
 
-namespace {
-constexpr std::array<int, 5> kDiceAnimationPauses{20, 60, 100, 140, 180};
-constexpr int kMovePause = 200;
-}  // namespace
-
-bool modDeedhold::ClickDice() {
-  if (!Take(Decision::Roll)) return false;
-  const CheckOnExit check(*this);
-  table_.RefreshPlayerPanel();  // nothing is built or sold while the dice roll
-  RollAndMove();
-  return true;
-}
-
 void modDeedhold::RollAndMove() {
-  random_.Reseed();
+  Take(Decision::Roll);
   table_.ShowDoublesStars(false);
-  if (OptDiceAnim) {
-    for (int pause : kDiceAnimationPauses) {
-      table_.ShowDieFace(1, RandomUpTo(random_, 6));
-      table_.ShowDieFace(2, RandomUpTo(random_, 6));
-      if (!table_.Pause(pause)) return;
-    }
-  }
   const int die1 = RandomUpTo(random_, 6);
-  table_.ShowDieFace(1, die1);
   const int die2 = RandomUpTo(random_, 6);
-  table_.ShowDieFace(2, die2);
+  table_.DiceRolled(die1, die2);
   DiceTotal = static_cast<Integer>(die1 + die2);
   const bool doubles = die1 == die2;
 
@@ -79,11 +56,11 @@ void modDeedhold::RollAndMove() {
     EndTurn(false);
     return;
   }
-  if (!AdvanceToken()) return;
+  AdvanceToken();
   ResolveLanding();
 }
 
-bool modDeedhold::AdvanceToken() {
+void modDeedhold::AdvanceToken() {
   for (int step = 0; step < DiceTotal; ++step) {
     PlayerRec& player = Players(CurPlayer);
     if (player.Pos >= kNumSpaces - 1) {
@@ -94,15 +71,13 @@ bool modDeedhold::AdvanceToken() {
     } else {
       ++player.Pos;
     }
-    PlaceToken(CurPlayer);
-    if (!table_.Pause(OptMoveAnim ? kMovePause : 0)) return false;
+    table_.MoveToken(CurPlayer, player.Pos, TokenMove::Step);
   }
-  return true;
 }
 
 void modDeedhold::PlaceToken(PlayerIndex player) {
   const PlayerRec& p = Players(player);
-  table_.MoveToken(player, p.Pos, p.TokenDX, p.TokenDY);
+  table_.MoveToken(player, p.Pos, TokenMove::Put);
 }
 
 void modDeedhold::PlaceAllTokens() {
@@ -111,24 +86,14 @@ void modDeedhold::PlaceAllTokens() {
       table_.SetUpToken(i, false);
       continue;
     }
-    const TokenOffset offset = table_.MeasureTokenOffset(i);
-    Players(i).TokenDX = offset.dx;
-    Players(i).TokenDY = offset.dy;
     table_.SetUpToken(i, true);
     PlaceToken(i);
   }
 }
 
-SlotIndex modDeedhold::SlotOf(PlayerIndex player) const {
-  for (SlotIndex slot = 1; slot <= static_cast<Integer>(TurnOrder.size()); ++slot) {
-    if (TurnOrder(slot) == player) return slot;
-  }
-  return 0;
-}
-
 void modDeedhold::EndTurn(bool stay) {
   // Bankruptcy shrinks the turn order, so the search runs over the slots that remain.
-  SlotIndex slot = SlotOf(CurPlayer);
+  SlotIndex slot = SlotOf(*this, CurPlayer);
   if (!stay) slot = slot >= static_cast<Integer>(TurnOrder.size()) ? 1 : slot + 1;
   ShowTurn(slot);
 }
@@ -146,18 +111,16 @@ void modDeedhold::ResumeTurn() {
   Await(Decision::Roll, CurPlayer);
 }
 
-bool modDeedhold::AnswerJail(JailChoice choice) {
-  if (!Take(Decision::JailChoice)) return false;
-  const CheckOnExit check(*this);
+void modDeedhold::ChooseJail(JailChoice choice) {
+  Take(Decision::JailChoice);
   if (choice == JailChoice::TryDoubles) {
     ResumeTurn();
-    return true;
+    return;
   }
   // The player leaves jail at once, whether the fee is paid now or owed.
   Players(CurPlayer).Pos = kJailCorner;
   PlaceToken(CurPlayer);
   Charge(PendingDebt{DebtReason::JailFee, kJailFee, CurPlayer, kToBank, 0});
-  return true;
 }
 
 }  // namespace deedhold

@@ -44,31 +44,31 @@ TEST_F(BadNumbers, PlayersOutOfRange) {
   ExpectRefused("player", kBadPlayers,
                 {{"Mortgage", [this](Integer p) { return game.Mortgage(p, 1); }},
                  {"Redeem", [this](Integer p) { return game.Redeem(p, 3); }},
-                 {"CanMortgage", [this](Integer p) { return game.CanMortgage(p, 1); }},
-                 {"CanRedeem", [this](Integer p) { return game.CanRedeem(p, 3); }},
+                 {"CanMortgage", [this](Integer p) { return CanMortgage(game, p, 1); }},
+                 {"CanRedeem", [this](Integer p) { return CanRedeem(game, p, 3); }},
                  {"ChangeBuildings", [this](Integer p) { return game.ChangeBuildings(Action::SellHouse, p, 1); }},
-                 {"CanChangeBuildings", [this](Integer p) { return game.CanChangeBuildings(Action::BuyHouse, p, 1); }},
-                 {"GroupHasBuildings", [this](Integer p) { return game.GroupHasBuildings(p, 1); }},
-                 {"OwnsGroup", [this](Integer p) { return game.OwnsGroup(p, 1); }},
-                 {"CountOwnedInGroup", [this](Integer p) { return game.CountOwnedInGroup(p, 1); }},
-                 {"TotalWorth", [this](Integer p) { return game.TotalWorth(p); }},
-                 {"IncomeTaxPercent", [this](Integer p) { return game.IncomeTaxPercent(p); }}});
+                 {"CanChangeBuildings", [this](Integer p) { return CanChangeBuildings(game, Action::BuyHouse, p, 1); }},
+                 {"GroupHasBuildings", [this](Integer p) { return GroupHasBuildings(game, p, 1); }},
+                 {"OwnsGroup", [this](Integer p) { return OwnsGroup(game, p, 1); }},
+                 {"CountOwnedInGroup", [this](Integer p) { return CountOwnedInGroup(game, p, 1); }},
+                 {"TotalWorth", [this](Integer p) { return TotalWorth(game, p); }},
+                 {"IncomeTaxPercent", [this](Integer p) { return IncomeTaxPercent(game, p); }}});
 }
 
 TEST_F(BadNumbers, EntriesOutOfRange) {
   ExpectRefused("entry", kBadEntries,
                 {{"Mortgage", [this](Integer e) { return game.Mortgage(1, e); }},
                  {"Redeem", [this](Integer e) { return game.Redeem(1, e); }},
-                 {"CanMortgage", [this](Integer e) { return game.CanMortgage(1, e); }},
-                 {"CanRedeem", [this](Integer e) { return game.CanRedeem(1, e); }},
+                 {"CanMortgage", [this](Integer e) { return CanMortgage(game, 1, e); }},
+                 {"CanRedeem", [this](Integer e) { return CanRedeem(game, 1, e); }},
                  {"ChangeBuildings", [this](Integer e) { return game.ChangeBuildings(Action::SellHouse, 1, e); }},
-                 {"CanChangeBuildings", [this](Integer e) { return game.CanChangeBuildings(Action::BuyHouse, 1, e); }}});
+                 {"CanChangeBuildings", [this](Integer e) { return CanChangeBuildings(game, Action::BuyHouse, 1, e); }}});
 }
 
 TEST_F(BadNumbers, PropertiesOutOfRange) {
   ExpectRefused("property", kBadProps,
-                {{"RentFor", [this](Integer prop) { return game.RentFor(prop); }},
-                 {"BuildingsOn", [this](Integer prop) { return game.BuildingsOn(prop); }}});
+                {{"RentFor", [this](Integer prop) { return RentFor(game, prop); }},
+                 {"BuildingsOn", [this](Integer prop) { return BuildingsOn(game, prop); }}});
 }
 
 TEST_F(BadNumbers, TurnSlotsOutOfRange) {
@@ -134,7 +134,7 @@ TEST_F(BadNumbers, BuildingCountsOutOfRange) {
     };
   };
   std::vector<std::pair<const char*, std::function<long long(Integer)>>> calls{
-      {"RentFor", onDovrel([this] { return game.RentFor(1); })}};
+      {"RentFor", onDovrel([this] { return RentFor(game, 1); })}};
   for (const Action action : {Action::BuyHouse, Action::BuyHotel, Action::SellHouse, Action::SellHotel}) {
     for (Integer entry : {1, 2}) {
       calls.emplace_back("ChangeBuildings", onDovrel([this, action, entry] {

@@ -127,18 +127,19 @@ TEST(NumbersDeathTest, OneBasedTablesRefuseIndexZeroAndPastTheEnd) {
   EXPECT_DEATH(table(4), "outside 1..3");
 }
 
-TEST(Random, ReseedsWithinOneClockTickGiveDifferentRolls) {
-  ClockRandom random([] { return std::uint64_t{42}; });  // a clock that never ticks
-  std::vector<double> first, second;
-  random.Reseed();
-  for (int i = 0; i < 8; ++i) first.push_back(random.Next());
-  random.Reseed();
-  for (int i = 0; i < 8; ++i) second.push_back(random.Next());
-  EXPECT_NE(first, second);
+// A saved game rolls on exactly as the game it was saved from: the dice are a value.
+TEST(Random, DiceRestoredFromTheirStateRollOnAsTheOriginal) {
+  GameDice original(7);
+  for (int i = 0; i < 5; ++i) original.Next();
+  GameDice resumed(99);
+  ASSERT_TRUE(resumed.Restore(original.Saved()));
+  for (int i = 0; i < 20; ++i) ASSERT_EQ(resumed.Next(), original.Next());
+  EXPECT_FALSE(resumed.Restore(GameDice::State{}));  // the state the generator never leaves
 }
 
 TEST(Random, ValuesStayInTheUnitIntervalAndFacesInRange) {
-  ClockRandom random;
+  GameDice random(GameDice::FreshSeed());
+  int seen[7] = {};
   for (int i = 0; i < 10000; ++i) {
     const double r = random.Next();
     ASSERT_GE(r, 0.0);
@@ -146,7 +147,9 @@ TEST(Random, ValuesStayInTheUnitIntervalAndFacesInRange) {
     const int face = RandomUpTo(random, 6);
     ASSERT_GE(face, 1);
     ASSERT_LE(face, 6);
+    ++seen[face];
   }
+  for (int face = 1; face <= 6; ++face) EXPECT_GT(seen[face], 1400) << face;  // about 1,667 each
 }
 
 }  // namespace

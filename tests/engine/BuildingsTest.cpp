@@ -69,7 +69,7 @@ TEST_F(Buildings, EvenAcrossTheGroup) {
     OwnBuilt(1, c.props, c.houses);
     if (c.mortgaged != 0) game.Players(1).Owned(c.mortgaged).Mortgaged = true;
     const Integer before = Houses(1, c.entry);
-    EXPECT_EQ(game.CanChangeBuildings(c.action, 1, c.entry), c.allowed) << c.what;
+    EXPECT_EQ(CanChangeBuildings(game, c.action, 1, c.entry), c.allowed) << c.what;
     EXPECT_EQ(game.ChangeBuildings(c.action, 1, c.entry), c.allowed) << c.what;
     const bool buys = c.action == Action::BuyHouse || c.action == Action::BuyHotel;
     EXPECT_EQ(Houses(1, c.entry), before + (c.allowed ? (buys ? 1 : -1) : 0)) << c.what;
@@ -95,10 +95,10 @@ TEST_F(Buildings, MoneyAndMessages) {
   for (const auto& c : cases) {
     Start(3);
     OwnBuilt(1, c.props, c.houses);
-    game.MarqueeText.clear();
+    table.MarqueeText.clear();
     ASSERT_TRUE(game.ChangeBuildings(c.action, 1, 1)) << c.message;
     EXPECT_EQ(game.Players(1).Cash, c.cashAfter) << c.message;
-    EXPECT_EQ(game.MarqueeText, c.message);
+    EXPECT_EQ(table.MarqueeText, c.message);
     EXPECT_EQ(MoneyInPlay(), 4500) << c.message;
   }
 }
@@ -146,7 +146,7 @@ TEST_F(Buildings, QueriesAgreeWithTheirOperations) {
     return [action](modDeedhold& g, Integer entry) { return g.ChangeBuildings(action, 1, entry); };
   };
   const auto may = [](Action action) {
-    return [action](const modDeedhold& g, Integer entry) { return g.CanChangeBuildings(action, 1, entry); };
+    return [action](const modDeedhold& g, Integer entry) { return CanChangeBuildings(g, action, 1, entry); };
   };
   const struct {
     const char* what;
@@ -157,9 +157,9 @@ TEST_F(Buildings, QueriesAgreeWithTheirOperations) {
       {"buy a hotel", may(Action::BuyHotel), changes(Action::BuyHotel)},
       {"sell a house", may(Action::SellHouse), changes(Action::SellHouse)},
       {"sell a hotel", may(Action::SellHotel), changes(Action::SellHotel)},
-      {"mortgage", [](const modDeedhold& g, Integer e) { return g.CanMortgage(1, e); },
+      {"mortgage", [](const modDeedhold& g, Integer e) { return CanMortgage(g, 1, e); },
        [](modDeedhold& g, Integer e) { return g.Mortgage(1, e); }},
-      {"redeem", [](const modDeedhold& g, Integer e) { return g.CanRedeem(1, e); },
+      {"redeem", [](const modDeedhold& g, Integer e) { return CanRedeem(g, 1, e); },
        [](modDeedhold& g, Integer e) { return g.Redeem(1, e); }},
   };
   for (const auto& pair : pairs) {
@@ -219,7 +219,7 @@ TEST_F(Buildings, WhoAndWhen) {
       game.OfferPlayer = 1;
     }
     game.Winner = c.winner;
-    EXPECT_EQ(game.CanChangeBuildings(Action::BuyHouse, c.player, c.entry), c.allowed) << c.what;
+    EXPECT_EQ(Legality(game, BuildMove(Action::BuyHouse, c.player, c.entry)).empty(), c.allowed) << c.what;
     EXPECT_EQ(game.ChangeBuildings(Action::BuyHouse, c.player, c.entry), c.allowed) << c.what;
   }
 }
@@ -235,11 +235,11 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
     EXPECT_FALSE(game.ChangeBuildings(Action::BuyHouse, debtor, 1)) << debtor;
     EXPECT_FALSE(game.ChangeBuildings(Action::SellHouse, debtor, 1)) << debtor;  // uneven
     EXPECT_TRUE(game.ChangeBuildings(Action::SellHouse, debtor, 2)) << debtor;
-    EXPECT_FALSE(game.FindMoneyFigures().CanPay);
+    EXPECT_FALSE(FindMoneyFigures(game).CanPay);
     EXPECT_TRUE(game.ChangeBuildings(Action::SellHouse, debtor, 1)) << debtor;
-    EXPECT_TRUE(game.FindMoneyFigures().CanPay) << debtor;
+    EXPECT_TRUE(FindMoneyFigures(game).CanPay) << debtor;
     if (debtor != 1) {
-      EXPECT_FALSE(game.CanChangeBuildings(Action::SellHouse, 1, 1));
+      EXPECT_FALSE(CanChangeBuildings(game, Action::SellHouse, 1, 1));
     }
     EXPECT_TRUE(game.PayDebt());
     EXPECT_EQ(game.Players(3).Cash, 1650);
@@ -251,11 +251,11 @@ TEST_F(Buildings, SellingDuringAWaitingDebt) {
 TEST_F(Buildings, NoMortgageInAGroupWithBuildings) {
   OwnBuilt(1, {4, 5, 6, 1}, {1, 0, 0, 0});
   for (Integer entry : {1, 2, 3}) {
-    EXPECT_FALSE(game.CanMortgage(1, entry)) << entry;
+    EXPECT_FALSE(CanMortgage(game, 1, entry)) << entry;
     EXPECT_FALSE(game.Mortgage(1, entry)) << entry;
   }
   EXPECT_EQ(game.Players(1).Cash, 1500);
-  EXPECT_TRUE(game.CanMortgage(1, 4));  // another group
+  EXPECT_TRUE(CanMortgage(game, 1, 4));  // another group
   ASSERT_TRUE(game.ChangeBuildings(Action::SellHouse, 1, 1));
   EXPECT_TRUE(game.Mortgage(1, 2));
   EXPECT_EQ(game.Players(1).Cash, 1500 + 25 + 50);
@@ -279,8 +279,8 @@ TEST_F(Buildings, RentAtEveryLevel) {
 TEST_F(Buildings, WorthCountsBuildingsAtCost) {
   OwnBuilt(1, {1, 2}, {5, 2});
   SetCash(1, 1000);
-  EXPECT_EQ(game.TotalWorth(1), 1000 + 60 + 60 + 7 * 50);
-  EXPECT_EQ(game.IncomeTaxPercent(1), 147);
+  EXPECT_EQ(TotalWorth(game, 1), 1000 + 60 + 60 + 7 * 50);
+  EXPECT_EQ(IncomeTaxPercent(game, 1), 147);
 }
 
 // The buildings of a bankrupt player go back to the bank with the streets, unpaid for.

@@ -10,8 +10,6 @@
 namespace deedhold::testing {
 namespace {
 
-using Kind = ComputerMove::Kind;
-using strategy::HoldingStep;
 
 class Computers : public GameFixture {
  protected:
@@ -27,41 +25,37 @@ class Computers : public GameFixture {
     game.ClickDice();
   }
 
-  ComputerMove MoveOf(Kind kind, PlayerIndex player = 1) { return ComputerMove{kind, player, {}, {}, {}, {}}; }
+  Move MoveOf(MoveKind kind, PlayerIndex player = 1) { return Answer(kind, player, MoveSource::Computer); }
 
   ComputerPlayers computers{42};
 };
 
 // Each decision a computer is asked gets the strategy's answer; a person's gets none.
 TEST_F(Computers, AnswerEachDecision) {
-  ComputerMove tenPercent = MoveOf(Kind::IncomeTax);
-  tenPercent.Tax = IncomeTaxChoice::TenPercent;
-  ComputerMove payFee = MoveOf(Kind::Jail);
-  payFee.Jail = JailChoice::PayFee;
-  ComputerMove build = MoveOf(Kind::Holding);
-  build.Holding = HoldingStep{HoldingStep::Kind::Building, BuildingAction::BuyHouse, 2};
-  ComputerMove mortgage = MoveOf(Kind::Holding);
-  mortgage.Holding = HoldingStep{HoldingStep::Kind::Mortgage, {}, 1};
+  const Move tenPercent = TaxMove(1, IncomeTaxChoice::TenPercent, MoveSource::Computer);
+  const Move payFee = JailMove(1, JailChoice::PayFee, MoveSource::Computer);
+  const Move build = BuildMove(BuildingAction::BuyHouse, 1, 2, MoveSource::Computer);
+  const Move mortgage = HoldingMove(MoveKind::Mortgage, 1, 1, MoveSource::Computer);
 
   const struct {
     const char* what;
     bool computer;
     std::function<void()> arrange;
     Decision waiting;
-    std::optional<ComputerMove> move;
+    std::optional<Move> move;
   } cases[] = {
-      {"the dice", true, [] {}, Decision::Roll, MoveOf(Kind::Roll)},
+      {"the dice", true, [] {}, Decision::Roll, MoveOf(MoveKind::Roll)},
       {"a person's dice", false, [] {}, Decision::Roll, std::nullopt},
-      {"an offer it can afford", true, [this] { RollOnly(2, 4); }, Decision::Offer, MoveOf(Kind::Buy)},
+      {"an offer it can afford", true, [this] { RollOnly(2, 4); }, Decision::Offer, MoveOf(MoveKind::Buy)},
       {"an offer that would eat the reserve", true,
        [this] {
          SetCash(1, 140);
          RollOnly(2, 4);
        },
-       Decision::Offer, MoveOf(Kind::Decline)},
+       Decision::Offer, MoveOf(MoveKind::Decline)},
       {"a person's offer", false, [this] { RollOnly(2, 4); }, Decision::Offer, std::nullopt},
       {"income tax", true, [this] { RollOnly(1, 3); }, Decision::IncomeTax, tenPercent},
-      {"a notice", true, [this] { RollOnly(1, 1); }, Decision::Notice, MoveOf(Kind::CloseNotice)},
+      {"a notice", true, [this] { RollOnly(1, 1); }, Decision::Notice, MoveOf(MoveKind::CloseNotice)},
       {"jail early in the game", true,
        [this] {
          game.Players(1).Pos = kJailCell;
@@ -90,14 +84,14 @@ TEST_F(Computers, AnswerEachDecision) {
          game.Charge(PendingDebt{DebtReason::Rent, 40, 1, 2, 28});
          SetCash(1, 40);
        },
-       Decision::RaiseMoney, MoveOf(Kind::PayDebt)},
+       Decision::RaiseMoney, MoveOf(MoveKind::PayDebt)},
       {"a debt nothing covers", true,
        [this] {
          SetCash(1, 10);
          Own(2, 28);  // the rent is owed for a property of its receiver
          game.Charge(PendingDebt{DebtReason::Rent, 40, 1, 2, 28});
        },
-       Decision::RaiseMoney, MoveOf(Kind::Bankruptcy)},
+       Decision::RaiseMoney, MoveOf(MoveKind::Bankruptcy)},
       {"an auction it declined", true,
        [this] {
          game.OptAuction = true;
@@ -105,7 +99,7 @@ TEST_F(Computers, AnswerEachDecision) {
          RollOnly(2, 4);
          game.DeclineOffer();
        },
-       Decision::Auction, MoveOf(Kind::BeginAuction)},
+       Decision::Auction, MoveOf(MoveKind::AuctionPause)},
       {"an auction a person declined", false,
        [this] {
          game.OptAuction = true;
@@ -122,7 +116,7 @@ TEST_F(Computers, AnswerEachDecision) {
     const auto move = computers.Next(game);
     EXPECT_EQ(move, c.move);
     if (move) {
-      EXPECT_TRUE(PlayMove(game, *move));
+      EXPECT_EQ(game.Apply(*move), "");
     }
   }
 }
@@ -139,10 +133,10 @@ TEST_F(Computers, BidUpToTheirCeilings) {
   SetCash(2, 1000);
   RollOnly(3, 6);  // player 1 lands on Pradel
   ASSERT_EQ(game.Waiting.Kind, Decision::Offer);
-  ASSERT_TRUE(PlayMove(game, MoveOf(Kind::Decline)));
+  ASSERT_EQ(game.Apply(MoveOf(MoveKind::Decline)), "");
   for (int steps = 0; game.Waiting.Kind == Decision::Auction && steps < 200; ++steps) {
     if (const auto move = computers.Next(game)) {
-      ASSERT_TRUE(PlayMove(game, *move));
+      ASSERT_EQ(game.Apply(*move), "");
     } else {
       game.AuctionTick();
     }

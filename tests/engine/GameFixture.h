@@ -19,8 +19,6 @@ class GameFixture : public ::testing::Test {
  protected:
   void Start(int n = 3) {
     game.InitBoard();
-    game.OptDiceAnim = false;
-    game.OptMoveAnim = false;
     std::vector<PlayerSetup> setups;
     std::vector<Integer> order;
     for (int i = 1; i <= n; ++i) {

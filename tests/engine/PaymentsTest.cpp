@@ -60,7 +60,7 @@ TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
   EXPECT_EQ(texts::DebtReasonText(game, *game.Debt), "rent on CrownMere");
   EXPECT_EQ(texts::DebtPaidText(game, *game.Debt), "A pays $2000 rent to B on CrownMere");
   EXPECT_EQ(game.Players(1).Cash, 1500);
-  const DebtFigures figures = game.FindMoneyFigures();
+  const DebtFigures figures = FindMoneyFigures(game);
   EXPECT_EQ(figures.Left, 500);
   EXPECT_FALSE(figures.CanPay);
   EXPECT_FALSE(game.PayDebt());
@@ -68,12 +68,12 @@ TEST_F(Payments, ShortRentWaitsForTheRaiseMoneyWindow) {
   Own(1, 25);
   game.Mortgage(1, 1);
   SetCash(1, game.Players(1).Cash + 340);
-  EXPECT_TRUE(game.FindMoneyFigures().CanPay);
-  EXPECT_EQ(game.FindMoneyFigures().Left, 0);
+  EXPECT_TRUE(FindMoneyFigures(game).CanPay);
+  EXPECT_EQ(FindMoneyFigures(game).Left, 0);
   EXPECT_TRUE(game.PayDebt());
   EXPECT_EQ(game.Players(1).Cash, 0);
   EXPECT_EQ(game.Players(2).Cash, 3500);
-  EXPECT_EQ(game.MarqueeText, "A pays $2000 rent to B on CrownMere");
+  EXPECT_EQ(table.MarqueeText, "A pays $2000 rent to B on CrownMere");
   EXPECT_EQ(game.CurPlayer, 2);
 }
 
@@ -114,10 +114,10 @@ TEST_F(Payments, IncomeTaxCountsMortgagedPropertiesAndWideWorth) {
   Own(1, 8);
   game.Mortgage(1, 1);
   game.Players(1).Cash = 1000;
-  EXPECT_EQ(game.IncomeTaxPercent(1), 115);
+  EXPECT_EQ(IncomeTaxPercent(game, 1), 115);
   game.Players(1).Cash = 2147483000;  // worth far past 16 bits stays exact
-  EXPECT_EQ(game.TotalWorth(1), 2147483150);
-  EXPECT_EQ(game.IncomeTaxPercent(1), 214748315);
+  EXPECT_EQ(TotalWorth(game, 1), 2147483150);
+  EXPECT_EQ(IncomeTaxPercent(game, 1), 214748315);
 }
 
 TEST_F(Payments, FreeParking) {
@@ -126,15 +126,15 @@ TEST_F(Payments, FreeParking) {
   EXPECT_EQ(game.Players(1).Cash, 1800);
   EXPECT_EQ(game.FreeParkingCash, 0);
   LandOn(20);  // player 2, empty pot: still announced
-  EXPECT_NE(game.MarqueeText.find("B gets free parking cash of $0."), std::string::npos);
+  EXPECT_NE(table.MarqueeText.find("B gets free parking cash of $0."), std::string::npos);
   // With the option off the pot pays nothing and says nothing.
   game.OptFreeParkingMoney = false;
   ArrangePot(game, 300);
-  game.MarqueeText.clear();
+  table.MarqueeText.clear();
   LandOn(20);
   EXPECT_EQ(game.Players(3).Cash, 1500);
   EXPECT_EQ(game.FreeParkingCash, 300);
-  EXPECT_EQ(game.MarqueeText, "");
+  EXPECT_EQ(table.MarqueeText, "");
   EXPECT_EQ(game.CurPlayer, 1);
 }
 
@@ -142,7 +142,7 @@ TEST_F(Payments, OwnPropertyChargesNothing) {
   Own(1, 4);
   LandOn(6);
   EXPECT_EQ(game.Players(1).Cash, 1500);
-  EXPECT_EQ(game.MarqueeText, "");
+  EXPECT_EQ(table.MarqueeText, "");
   EXPECT_EQ(table.OffersShown, 0);
   EXPECT_FALSE(game.Debt);
   EXPECT_EQ(game.CurPlayer, 2);
@@ -157,7 +157,7 @@ TEST_F(Payments, LuxuryTaxOwedGoesToTheBankEvenWithThePotOption) {
   EXPECT_TRUE(game.PayDebt());
   EXPECT_EQ(game.Players(1).Cash, 5);
   EXPECT_EQ(game.FreeParkingCash, 0);
-  EXPECT_EQ(game.MarqueeText, "A pays $75 Luxury Tax.");
+  EXPECT_EQ(table.MarqueeText, "A pays $75 Luxury Tax.");
   EXPECT_EQ(game.CurPlayer, 2);
   EXPECT_EQ(MoneyInPlay(), 4500);
 }
@@ -174,10 +174,10 @@ TEST_F(Payments, OwnsGroupForEveryGroup) {
     Start(3);
     const std::vector<PropIndex> members = GroupMembers(game.Props, c.group);
     for (std::size_t i = 1; i < members.size(); ++i) Own(2, members[i]);
-    EXPECT_EQ(game.OwnsGroup(2, c.group), c.oneMissing) << c.group;
+    EXPECT_EQ(OwnsGroup(game, 2, c.group), c.oneMissing) << c.group;
     Own(2, members[0]);
-    EXPECT_EQ(game.OwnsGroup(2, c.group), c.complete) << c.group;
-    EXPECT_FALSE(game.OwnsGroup(1, c.group)) << c.group;
+    EXPECT_EQ(OwnsGroup(game, 2, c.group), c.complete) << c.group;
+    EXPECT_FALSE(OwnsGroup(game, 1, c.group)) << c.group;
   }
 }
 
@@ -189,14 +189,14 @@ TEST_F(Payments, ReceiverAtTheCashLimitRefusesThePaymentInOneMessage) {
     Own(2, 1);
     SetCash(2, 2147483646);
     if (owed) SetCash(1, 1);
-    game.MarqueeText.clear();
+    table.MarqueeText.clear();
     LandOn(1);
     if (owed) {
       ASSERT_TRUE(game.Debt);
       SetCash(1, 2);
       EXPECT_TRUE(game.PayDebt());
     }
-    EXPECT_EQ(game.MarqueeText, "B cannot hold more than $2147483647; A keeps the $2.") << owed;
+    EXPECT_EQ(table.MarqueeText, "B cannot hold more than $2147483647; A keeps the $2.") << owed;
     EXPECT_EQ(game.Players(1).Cash, owed ? 2 : 1500) << owed;
     EXPECT_EQ(game.Players(2).Cash, 2147483646) << owed;
     EXPECT_FALSE(game.Debt);
@@ -211,7 +211,7 @@ TEST_F(Payments, OverflowsAreRefusedNotWrapped) {
   LandOn(38);
   EXPECT_EQ(game.FreeParkingCash, 32700);
   EXPECT_EQ(game.Players(1).Cash, 1425);
-  EXPECT_NE(game.MarqueeText.find("cannot hold more than $32767"), std::string::npos);
+  EXPECT_NE(table.MarqueeText.find("cannot hold more than $32767"), std::string::npos);
   // Cash at its limit does not take the Go salary.
   SetCash(2, 2147483600);
   game.Players(2).Pos = 39;
@@ -306,7 +306,7 @@ TEST_F(Payments, AuctionSoldToTheHighBidderOrKeptByTheBank) {
   }
   EXPECT_EQ(game.Props(1).Owner, 3);
   EXPECT_EQ(game.Players(3).Cash, 1470);
-  EXPECT_NE(game.MarqueeText.find("C pays $30 in auction to buy Dovrel Avenue"), std::string::npos);
+  EXPECT_NE(table.MarqueeText.find("C pays $30 in auction to buy Dovrel Avenue"), std::string::npos);
   EXPECT_EQ(game.CurPlayer, 2);
 
   LandOn(3);
@@ -365,7 +365,7 @@ TEST_F(Payments, BankruptcyReturnsPropertiesAndLeavesTheTurnOrder) {
   Own(3, 5);
   ArrangeDebt(game, 3, 5000, 1);
   game.DeclareBankruptcy();
-  EXPECT_EQ(game.MarqueeText, "3 declares bankruptcy, all properties are returned to the bank.");
+  EXPECT_EQ(table.MarqueeText, "3 declares bankruptcy, all properties are returned to the bank.");
   EXPECT_EQ(game.Props(1).Owner, 0);
   EXPECT_EQ(game.Props(5).Owner, 0);
   EXPECT_EQ(game.Players(3).NumOwned, 0);
@@ -389,7 +389,7 @@ TEST_F(Payments, BankruptLastSlotWrapsAndTheLastPlayerWins) {
   EXPECT_EQ(game.CurPlayer, 2);  // the panels show the winner, not the bankrupt player
   EXPECT_EQ(texts::DiceCaption(game), "Game Over");
   EXPECT_EQ(game.Waiting.Kind, Decision::GameOver);
-  EXPECT_NE(game.MarqueeText.find("B wins the game!"), std::string::npos);
+  EXPECT_NE(table.MarqueeText.find("B wins the game!"), std::string::npos);
   EXPECT_EQ(table.Notices, std::vector<std::string>{"B wins the game!"});
   random.Roll(1, 2);
   game.ClickDice();  // inert for good

@@ -11,7 +11,7 @@ namespace {
 
 std::uint64_t DigestOf(const RandomGame& game) {
   StateDigest digest;
-  digest.Add(game.Game(), game.Table().Notices);
+  digest.Add(game.Game(), game.Table());
   return digest.Value();
 }
 
@@ -43,7 +43,7 @@ TEST(State, AChangedCopyLeavesTheOriginalUntouched) {
   copy.Players(1).Cash += 100;
   copy.Props(1).Owner = 2;
   copy.TurnOrder.erase(1);
-  copy.MarqueeText += "changed";
+  copy.DiceTotal = 12;
   EXPECT_EQ(game.Game().State(), before);
   EXPECT_NE(copy, before);
 }

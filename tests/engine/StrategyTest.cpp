@@ -208,7 +208,7 @@ TEST_F(Strategy, NoStepWhenNothingCovers) {
   SetCash(1, 10);
   game.Charge(PendingDebt{DebtReason::IncomeTax, 500, 1, kToPot, 0});
   EXPECT_EQ(strategy::NextRaise(game, 1), std::nullopt);
-  EXPECT_FALSE(game.FindMoneyFigures().CanPay);
+  EXPECT_FALSE(FindMoneyFigures(game).CanPay);
 }
 
 // Building goes to complete groups, the most rent per dollar first, while the reserve stays.

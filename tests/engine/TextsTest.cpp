@@ -36,17 +36,6 @@ TEST(Marquee, MovesOneCharacterPerStepAndKeepsLettersWhole) {
   EXPECT_EQ(line, std::string(77, ' ') + "AB\xC3\xA9 ");
 }
 
-TEST_F(Texts, MessagesJoinWithSeparatorsAndAHiddenLineDropsThem) {
-  Start(2);
-  game.MarqueeText.clear();
-  for (const char* msg : {"A", "B", "C"}) game.AddMarquee(msg);
-  EXPECT_EQ(game.MarqueeText, "A | B | C");
-  game.OptShowMarquee = false;
-  game.AddMarquee("lost");
-  game.OptShowMarquee = true;
-  EXPECT_EQ(game.MarqueeText, "A | B | C");
-}
-
 TEST_F(Texts, TitleDeeds) {
   Start(2);
   EXPECT_EQ(texts::DeedText(game, 1),

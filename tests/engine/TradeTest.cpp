@@ -67,7 +67,7 @@ TEST_F(Trades, WhatMayChangeHands) {
     for (PropIndex prop : {5, 6, 8}) Own(2, prop);  // B owns Vintal's group whole, and a utility
     game.Players(2).Owned(2).Houses = c.housesOn4;
     SetCash(2, c.cashOfB);
-    EXPECT_EQ(game.CanTrade(c.offer), c.expected) << c.what;
+    EXPECT_EQ(CanTrade(game, c.offer), c.expected) << c.what;
   }
 }
 
@@ -97,16 +97,16 @@ TEST_F(Trades, WhoMayProposeWhen) {
     OwnTwoEach();
     game.Waiting = c.waiting;
     const TradeOffer offer{c.proposer, 3, {}, {}, 10, 0};
-    EXPECT_EQ(game.CanTrade(offer).Allowed(), c.allowed) << c.what;
+    EXPECT_EQ(CanTrade(game, offer).Allowed(), c.allowed) << c.what;
     EXPECT_EQ(game.ProposeTrade(offer), c.allowed) << c.what;
   }
   // A debtor out of turn, and a player out of the game.
   Start(3);
   game.Charge({DebtReason::IncomeTax, 2000, 2, kToPot, 0});
-  EXPECT_TRUE(game.CanTrade({2, 3, {}, {}, 10, 0}).Allowed());
-  EXPECT_FALSE(game.CanTrade({1, 3, {}, {}, 10, 0}).Allowed());
+  EXPECT_TRUE(CanTrade(game, {2, 3, {}, {}, 10, 0}).Allowed());
+  EXPECT_FALSE(CanTrade(game, {1, 3, {}, {}, 10, 0}).Allowed());
   ASSERT_TRUE(game.DeclareBankruptcy());
-  EXPECT_EQ(game.CanTrade({game.CurPlayer, 2, {}, {}, 10, 0}), TradeCheck{R::NoPartner});
+  EXPECT_EQ(CanTrade(game, {game.CurPlayer, 2, {}, {}, 10, 0}), TradeCheck{R::NoPartner});
 }
 
 // Accepting moves properties (mortgages and all) to the end of the receivers' lists in the
@@ -117,7 +117,7 @@ TEST_F(Trades, TheAnswer) {
     OwnTwoEach();
     Own(1, 7);
     ASSERT_TRUE(game.Mortgage(1, 2));  // Tarrow Railroad, mortgaged for $100
-    game.MarqueeText.clear();
+    table.MarqueeText.clear();
     const TradeOffer offer{1, 2, {7, 3}, {4}, 300, 50};
     const int shown = table.TradeOffersShown;
     ASSERT_TRUE(game.ProposeTrade(offer));
@@ -137,7 +137,7 @@ TEST_F(Trades, TheAnswer) {
       EXPECT_EQ(OwnedProps(1), (std::vector<PropIndex>{1, 3, 7}));
       EXPECT_EQ(OwnedProps(2), (std::vector<PropIndex>{2, 4}));
       EXPECT_EQ(game.Players(1).Cash, 1600);
-      EXPECT_EQ(game.MarqueeText, "B declines A's trade.");
+      EXPECT_EQ(table.MarqueeText, "B declines A's trade.");
       continue;
     }
     EXPECT_EQ(OwnedProps(1), (std::vector<PropIndex>{1, 4}));
@@ -150,8 +150,9 @@ TEST_F(Trades, TheAnswer) {
     EXPECT_TRUE(game.Players(2).Owned(3).Mortgaged) << "a mortgage changes hands with its property";
     EXPECT_EQ(game.Players(1).Cash, 1600 - 300 + 50);
     EXPECT_EQ(game.Players(2).Cash, 1500 + 300 - 50);
-    EXPECT_EQ(game.MarqueeText, "A trades St. Berrin Place, Tarrow Railroad and $300 to B for Vintal Avenue and $50.");
-    // The new owner redeems at the usual price; the transfer itself charged nothing.
+    EXPECT_EQ(table.MarqueeText, "A trades St. Berrin Place, Tarrow Railroad and $300 to B for Vintal Avenue and $50.");
+    // The new owner redeems on its own turn at the usual price; the transfer itself charged nothing.
+    game.EndTurn(false);
     EXPECT_TRUE(game.Redeem(2, 3));
     EXPECT_EQ(game.Players(2).Cash, 1750 - 110);
   }
@@ -168,7 +169,7 @@ TEST_F(Trades, DuringADebt) {
   game.Players(1).Pos = 39 - 7;
   Roll(3, 4);
   ASSERT_EQ(game.Waiting, (Pending{Decision::RaiseMoney, 1}));
-  EXPECT_FALSE(game.FindMoneyFigures().CanPay);
+  EXPECT_FALSE(FindMoneyFigures(game).CanPay);
   const int turnsShown = table.TurnPanelShows;
 
   ASSERT_TRUE(game.ProposeTrade({1, 3, {24, 26}, {}, 0, 500}));
@@ -176,7 +177,7 @@ TEST_F(Trades, DuringADebt) {
   EXPECT_FALSE(game.DeclareBankruptcy());
   ASSERT_TRUE(game.AcceptTrade());
   EXPECT_EQ(game.Waiting, (Pending{Decision::RaiseMoney, 1})) << "the debt waits on for Pay";
-  EXPECT_TRUE(game.FindMoneyFigures().CanPay);
+  EXPECT_TRUE(FindMoneyFigures(game).CanPay);
   EXPECT_EQ(table.TurnPanelShows, turnsShown);
   EXPECT_TRUE(game.PayDebt());
   EXPECT_EQ(game.Players(1).Cash, 0);
@@ -189,7 +190,7 @@ TEST_F(Trades, DuringADebt) {
 TEST_F(Trades, CompletingAGroupThenBuilding) {
   Own(1, 1);
   Own(2, 2);
-  EXPECT_FALSE(game.CanChangeBuildings(BuildingAction::BuyHouse, 1, 1));
+  EXPECT_FALSE(CanChangeBuildings(game, BuildingAction::BuyHouse, 1, 1));
   ASSERT_TRUE(game.ProposeTrade({1, 2, {}, {2}, 200, 0}));
   ASSERT_TRUE(game.AcceptTrade());
   EXPECT_TRUE(game.ChangeBuildings(BuildingAction::BuyHouse, 1, 1));
@@ -220,7 +221,7 @@ TEST_F(Trades, Texts) {
       {{2, 1, {}, {}, 1, 0}, "Trades wait until the dice are still and no window is open.", nullptr},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(texts::TradeLine(game, c.offer, game.CanTrade(c.offer)), c.line);
+    EXPECT_EQ(texts::TradeLine(game, c.offer, CanTrade(game, c.offer)), c.line);
     if (c.question != nullptr) {
       EXPECT_EQ(texts::TradeQuestion(game, c.offer), c.question);
     }

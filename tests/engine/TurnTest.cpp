@@ -15,7 +15,7 @@ TEST_F(Turn, DoublesFromSpace36PassGoAndRollAgain) {
   EXPECT_EQ(game.Players(1).Cash, 1700);
   EXPECT_EQ(game.CurPlayer, 1);  // the chest notice ended the turn, the double keeps it
   EXPECT_EQ(table.Notices, std::vector<std::string>{"Chest for #1"});
-  EXPECT_NE(game.MarqueeText.find("A passed go, A collects $200"), std::string::npos);
+  EXPECT_NE(table.MarqueeText.find("A passed go, A collects $200"), std::string::npos);
   // Every space on the way was visited, the salary on the step onto Go.
   const std::vector<FakeTable::Pair> expected{{1, 37}, {1, 38}, {1, 39}, {1, 0}, {1, 1}, {1, 2}};
   EXPECT_EQ(std::vector<FakeTable::Pair>(table.TokenMoves.end() - 6, table.TokenMoves.end()), expected);
@@ -215,9 +215,9 @@ TEST_F(Turn, TurnMessagesWordForWord) {
     table = FakeTable();
     Start(3);
     c.arrange();
-    game.MarqueeText.clear();
+    table.MarqueeText.clear();
     Roll(c.die1, c.die2);
-    EXPECT_EQ(game.MarqueeText, c.message);
+    EXPECT_EQ(table.MarqueeText, c.message);
     EXPECT_EQ(table.Notices, c.notices) << c.message;
   }
 }
@@ -237,9 +237,9 @@ TEST_F(Turn, BankruptcyClearsTheDoubles) {
   EXPECT_FALSE(game.RolledDoubles);
   EXPECT_EQ(game.DoublesCount, 0);
   EXPECT_FALSE(table.StarsShown);
-  game.MarqueeText.clear();
+  table.MarqueeText.clear();
   Roll(1, 1);
-  EXPECT_EQ(game.MarqueeText, "B rolls doubles.");
+  EXPECT_EQ(table.MarqueeText, "B rolls doubles.");
   EXPECT_EQ(game.Players(2).Pos, 2);
 }
 
@@ -266,32 +266,23 @@ TEST_F(Turn, DiceReactOnlyWhileWaitingForThem) {
   EXPECT_EQ(random.Values.size(), 2u);
 }
 
-TEST_F(Turn, DiceAnimationShowsFiveFramesOf500MsBeforeTheResult) {
+// A roll is decided at once: the dice, every step of the walk and the landing are
+// recorded for the table to show afterwards, and the game is already at rest.
+TEST_F(Turn, ARollIsDecidedAtOnceAndRecordedStepByStep) {
   Start();
-  game.OptDiceAnim = true;
-  for (int frame = 0; frame < 5; ++frame) random.Roll(6, 6);
-  Roll(1, 2);
-  EXPECT_EQ(table.PausedMs, 500);
-  EXPECT_EQ(table.DieFaces.back(), (FakeTable::Pair{2, 2}));
-  EXPECT_EQ(random.Reseeds, 2);  // once at start-up, once before the roll
+  random.Roll(1, 2);
+  ASSERT_TRUE(game.ClickDice());
+  EXPECT_EQ(table.DieFaces, (std::vector<FakeTable::Pair>{{1, 1}, {2, 2}}));
+  EXPECT_EQ(table.Steps, 3);
+  EXPECT_EQ(game.Players(1).Pos, 3);
+  EXPECT_EQ(game.Waiting.Kind, Decision::Offer);
+  EXPECT_EQ(table.OffersShown, 1);
 }
 
-TEST_F(Turn, ClosingTheProgramMidMoveAbandonsTheRoll) {
-  Start();
-  game.OptMoveAnim = true;
-  table.Closing = true;
-  Roll(1, 2);
-  EXPECT_EQ(game.Players(1).Pos, 1);  // stopped after the first step
-  EXPECT_FALSE(AtRest(game.Waiting));
-  EXPECT_EQ(table.OffersShown, 0);
-}
-
-TEST_F(Turn, GameStartHidesUnusedTokensAndMeasuresOffsets) {
+TEST_F(Turn, GameStartHidesUnusedTokens) {
   Start(2);
   EXPECT_EQ(table.TokensShown.size(), 8u);
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(table.TokensShown[i - 1], (FakeTable::Pair{i, i <= 2})) << i;
-  EXPECT_EQ(game.Players(2).TokenDX, 20);
-  EXPECT_EQ(game.Players(2).TokenDY, 40);
 }
 
 TEST_F(Turn, NewGameRefusesBadSetups) {
@@ -323,8 +314,8 @@ TEST(TurnOrder, FixedPlacesFillEverySlot) {
 
 TEST_F(Turn, RandomTurnOrderIsAPermutation) {
   game.InitBoard();
-  ClockRandom clock;
-  modDeedhold live(table, clock);
+  GameDice dice(GameDice::FreshSeed());
+  modDeedhold live(table, dice);
   for (Integer n = 2; n <= 8; ++n) {
     auto order = live.RandomTurnOrder(n);
     std::sort(order.begin(), order.end());

@@ -34,7 +34,6 @@ class ComputerGame {
 
   ComputerOutcome Play(int maxRolls) {
     game_.InitBoard();
-    game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = true;
     std::vector<PlayerSetup> setups;
     for (std::size_t i = 0; i < seats_.size(); ++i) {
@@ -54,7 +53,7 @@ class ComputerGame {
       if (game_.Waiting.Kind == Decision::Roll) ++outcome.rolls;
       if (const auto move = computers_.Next(game_)) {
         ++outcome.decisions;
-        if (!PlayMove(game_, *move)) {
+        if (!game_.Apply(*move).empty()) {
           outcome.failure = "a computer's move was refused";
           return outcome;
         }
@@ -121,17 +120,17 @@ class ComputerGame {
   // Sells and mortgages in list order until covered; gives up only when nothing is left.
   bool RaiseMoney(PlayerIndex debtor) {
     const PlayerRec& p = game_.Players(debtor);
-    for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
+    for (bool sold = true; sold && !FindMoneyFigures(game_).CanPay;) {
       sold = false;
-      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
         sold = game_.ChangeBuildings(BuildingAction::SellHotel, debtor, entry) ||
                game_.ChangeBuildings(BuildingAction::SellHouse, debtor, entry) || sold;
       }
     }
-    for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+    for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
       game_.Mortgage(debtor, entry);
     }
-    return game_.FindMoneyFigures().CanPay ? game_.PayDebt() : game_.DeclareBankruptcy();
+    return FindMoneyFigures(game_).CanPay ? game_.PayDebt() : game_.DeclareBankruptcy();
   }
 
   std::vector<bool> seats_;

@@ -21,7 +21,7 @@ class StateDigest {
     Add(static_cast<std::int64_t>(text.size()));
     for (char c : text) Mix(static_cast<unsigned char>(c));
   }
-  void Add(const GameState& game, const std::vector<std::string>& notices) {
+  void Add(const GameState& game, const FakeTable& table) {
     for (const PlayerRec& p : game.Players) {
       Add(p.Cash);
       Add(p.Pos);
@@ -39,8 +39,8 @@ class StateDigest {
     for (PlayerIndex player : game.TurnOrder) Add(player);
     Add(game.CurPlayer);
     Add(game.Winner);
-    Add(game.MarqueeText);
-    for (const std::string& notice : notices) Add(notice);
+    Add(table.MarqueeText);
+    for (const std::string& notice : table.Notices) Add(notice);
   }
   std::uint64_t Value() const { return hash_; }
 
@@ -61,7 +61,7 @@ inline std::uint64_t SignatureDigest() {
     RandomGame game(seed);
     const Outcome outcome = game.Play(800);
     digest.Add(outcome.failure);
-    digest.Add(game.Game(), game.Table().Notices);
+    digest.Add(game.Game(), game.Table());
   }
   return digest.Value();
 }

@@ -14,20 +14,21 @@ namespace deedhold::testing {
 // answers nothing: a test answers the waiting decision through the game's operations.
 class FakeTable : public TableInterface {
  public:
-  void ShowDieFace(int die, int face) override { DieFaces.push_back({die, face}); }
-  void ShowDoublesStars(bool shown) override { StarsShown = shown; }
-  TokenOffset MeasureTokenOffset(PlayerIndex player) override {
-    return {static_cast<Integer>(player * 10), static_cast<Integer>(player * 20)};
+  void DiceRolled(int die1, int die2) override {
+    DieFaces.push_back({1, die1});
+    DieFaces.push_back({2, die2});
   }
+  void ShowDoublesStars(bool shown) override { StarsShown = shown; }
   void SetUpToken(PlayerIndex player, bool shown) override { TokensShown.push_back({player, shown}); }
-  void MoveToken(PlayerIndex player, SpaceIndex space, Integer, Integer) override { TokenMoves.push_back({player, space}); }
-  bool Pause(int milliseconds) override {
-    PausedMs += milliseconds;
-    return !Closing;
+  void MoveToken(PlayerIndex player, SpaceIndex space, TokenMove how) override {
+    TokenMoves.push_back({player, space});
+    if (how == TokenMove::Step) ++Steps;
   }
   void ShowTurnPanel() override { ++TurnPanelShows; }
-  void MarqueeWaiting() override {}  // no line to scroll: tests read MarqueeText
-  void RefreshPlayerPanel() override {}
+  // The messages as the message line queues them.
+  void Message(const std::string& text) override {
+    MarqueeText += (MarqueeText.empty() ? std::string() : std::string(texts::kMarqueeSeparator)) + text;
+  }
   void DecisionWaiting(const GameState& state) override {
     switch (state.Waiting.Kind) {
       case Decision::Offer: ++OffersShown; break;
@@ -53,9 +54,9 @@ class FakeTable : public TableInterface {
   std::vector<Pair> TokensShown;
   std::vector<Pair> TokenMoves;
   std::vector<std::string> Notices;  // the texts of the notice boxes, the game's end included
+  std::string MarqueeText;
   bool StarsShown = false;
-  bool Closing = false;
-  long PausedMs = 0;
+  int Steps = 0;  // token moves shown as steps of a walk
   int TurnPanelShows = 0, OffersShown = 0, AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, FindMoneyShown = 0,
       TradeOffersShown = 0;
   // Optional: sees every announced decision, after it has been recorded.
@@ -77,9 +78,7 @@ class ScriptedRandom : public RandomSource {
     Values.pop_front();
     return v;
   }
-  void Reseed() override { ++Reseeds; }
   std::deque<double> Values;
-  int Reseeds = 0;
 };
 
 }  // namespace deedhold::testing

@@ -19,7 +19,6 @@ class SeededRandom : public RandomSource {
   explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
   // 53 random bits scaled to [0, 1): the same values from every standard library.
   double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
-  void Reseed() override {}
 
  private:
   std::mt19937_64 engine_;
@@ -86,7 +85,6 @@ class RandomGame {
   // Sets up a game of 2 to 8 poor players with random options.
   bool Start() {
     game_.InitBoard();
-    game_.OptDiceAnim = game_.OptMoveAnim = false;
     game_.OptAuction = !Chance(4);
     game_.OptFreeParkingMoney = !Chance(4);
     const int n = players_ != 0 ? players_ : 2 + static_cast<int>(choices_() % 7);
@@ -180,7 +178,7 @@ class RandomGame {
       // Mostly a part of the cash, as players trade; now and then more than the side holds.
       if (Chance(2)) *cash = static_cast<Long>(Chance(8) ? Below(p.Cash + 20) : Below(p.Cash / 4 + 1));
     }
-    const bool allowed = game_.CanTrade(offer).Allowed();
+    const bool allowed = CanTrade(game_, offer).Allowed();
     if (game_.ProposeTrade(offer) != allowed) return "ProposeTrade disagrees with CanTrade";
     return {};
   }
@@ -199,7 +197,7 @@ class RandomGame {
   void TradeToCompleteGroups(PlayerIndex player) {
     constexpr Long kReserve = 200;
     for (Long group = 1; group <= 8; ++group) {
-      if (game_.CountOwnedInGroup(player, group) != GroupSizeForDeedhold(group) - 1) continue;
+      if (CountOwnedInGroup(game_, player, group) != GroupSizeForDeedhold(group) - 1) continue;
       for (PropIndex prop : GroupMembers(game_.Props, group)) {
         const PlayerIndex owner = game_.Props(prop).Owner;
         const Long price = 2 * game_.Props(prop).Price;
@@ -213,7 +211,7 @@ class RandomGame {
   // group itself, which it keeps for its own chance of the whole group.
   bool AcceptsToCompleteGroup(const TradeOffer& offer) const {
     for (PropIndex prop : offer.GetProps) {
-      if (game_.CountOwnedInGroup(offer.Partner, game_.Props(prop).Group) > 1) return false;
+      if (CountOwnedInGroup(game_, offer.Partner, game_.Props(prop).Group) > 1) return false;
     }
     return true;
   }
@@ -249,11 +247,11 @@ class RandomGame {
     if (!Chance(6)) {
       const PlayerRec& p = game_.Players(payer);
       SellBuildingsUntilCovered(payer);
-      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
         game_.Mortgage(payer, entry);
       }
     }
-    if (game_.FindMoneyFigures().CanPay && !Chance(3)) {
+    if (FindMoneyFigures(game_).CanPay && !Chance(3)) {
       game_.PayDebt();
     } else {
       game_.DeclareBankruptcy();
@@ -281,9 +279,9 @@ class RandomGame {
   // Buildings go before mortgages: no street of a group that has any can be mortgaged.
   void SellBuildingsUntilCovered(PlayerIndex payer) {
     const PlayerRec& p = game_.Players(payer);
-    for (bool sold = true; sold && !game_.FindMoneyFigures().CanPay;) {
+    for (bool sold = true; sold && !FindMoneyFigures(game_).CanPay;) {
       sold = false;
-      for (EntryIndex entry = 1; entry <= p.NumOwned && !game_.FindMoneyFigures().CanPay; ++entry) {
+      for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
         if (game_.ChangeBuildings(BuildingAction::SellHotel, payer, entry) ||
             game_.ChangeBuildings(BuildingAction::SellHouse, payer, entry)) {
           sold = true;

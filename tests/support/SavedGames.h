@@ -27,7 +27,6 @@ inline saves::SaveStamps TestStamps() {
 struct SmallGame {
   SmallGame() {
     game.InitBoard();
-    game.OptDiceAnim = game.OptMoveAnim = false;
     game.NewGame({{"Ann", 1, ""}, {"Ben", 2, ""}, {"Cleo", kCustomIcon, "/pictures/cleo.gif"}}, {1, 2, 3});
     ArrangeOwner(game, 1, 1);
     ArrangeOwner(game, 1, 2);

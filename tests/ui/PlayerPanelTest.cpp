@@ -318,10 +318,10 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
     deedhold::testing::ArrangeDebt(f.game, 1, 1550, deedhold::kToBank);
-    QVERIFY(!f.game.FindMoneyFigures().CanPay);
+    QVERIFY(!FindMoneyFigures(f.game).CanPay);
 
     f.Click("cmdMortgage");
-    const deedhold::DebtFigures figures = f.game.FindMoneyFigures();
+    const deedhold::DebtFigures figures = FindMoneyFigures(f.game);
     QCOMPARE(figures.Cash, 1575);
     QCOMPARE(figures.Left, 0);
     QVERIFY(figures.CanPay);
@@ -722,7 +722,7 @@ class PlayerPanelTest : public QObject {
 
     f.Click("cmdSellHouse");
     QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
-    QVERIFY(f.game.FindMoneyFigures().CanPay);
+    QVERIFY(FindMoneyFigures(f.game).CanPay);
   }
 
   // While Bob owes in Ann's turn the panel is Bob's: its clicks sell Bob's houses and redeem

@@ -150,7 +150,7 @@ void frmFindMoney::reject() {
 
 void frmFindMoney::Refresh() {
   if (!game_.Debt) return;
-  const DebtFigures figures = game_.FindMoneyFigures();
+  const DebtFigures figures = FindMoneyFigures(game_);
   ShowFigure(lblNeeded_, kNeededCaption, figures.Needed);
   ShowFigure(lblCash_, kCashCaption, figures.Cash);
   ShowFigure(lblLeft_, kLeftCaption, figures.Left);

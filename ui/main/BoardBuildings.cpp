@@ -138,7 +138,7 @@ BoardBuildings::BoardBuildings(const modDeedhold& game, QWidget* client) : QObje
 }
 
 void BoardBuildings::Refresh() {
-  for (const auto& [prop, marks] : streets_) marks->Show(game_.Props(prop).Name, game_.BuildingsOn(prop));
+  for (const auto& [prop, marks] : streets_) marks->Show(game_.Props(prop).Name, BuildingsOn(game_, prop));
 }
 
 }  // namespace deedhold::ui

@@ -50,7 +50,7 @@ ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget*
 }
 
 void ImprovementsPage::Refresh(int row) {
-  const Integer owner = game_.PanelPlayer();
+  const Integer owner = PanelPlayer(game_);
   const PlayerRec& player = game_.Players(owner);
   {
     // The preview runs once below, not once per row added.
@@ -80,13 +80,13 @@ void ImprovementsPage::ShowPreviewControls(bool shown) {
 Integer ImprovementsPage::SelectedEntry() const {
   const QListWidgetItem* row = lstImpProps_->currentItem();
   if (row == nullptr) return 0;
-  return texts::EntryOfImprovementRow(game_.Players(game_.PanelPlayer()), row->text().toStdString());
+  return texts::EntryOfImprovementRow(game_.Players(PanelPlayer(game_)), row->text().toStdString());
 }
 
 void ImprovementsPage::Preview() {
   const Integer entryIndex = SelectedEntry();
   if (entryIndex == 0) return;
-  const Integer owner = game_.PanelPlayer();
+  const Integer owner = PanelPlayer(game_);
   const OwnedRec& entry = game_.Players(owner).Owned(entryIndex);
 
   shown_ = texts::BuildingButtonsFor(game_, owner, entryIndex);
@@ -101,7 +101,7 @@ void ImprovementsPage::Act(BuildingAction action) {
   const Integer entry = SelectedEntry();
   if (entry == 0) return;
   const int row = lstImpProps_->currentRow();
-  if (game_.ChangeBuildings(action, game_.PanelPlayer(), entry)) emit BuildingsChanged();
+  if (game_.ChangeBuildings(action, PanelPlayer(game_), entry)) emit BuildingsChanged();
   // The row texts change with the buildings; the same street stays selected.
   Refresh(row);
 }

@@ -53,15 +53,15 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
 
   connect(lstProps_, &QListWidget::currentRowChanged, this, &InventoryPage::ShowDeed);
   connect(cmdMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(game_.PanelPlayer(), entry); });
+    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(PanelPlayer(game_), entry); });
   });
   connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(game_.PanelPlayer(), entry); });
+    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(PanelPlayer(game_), entry); });
   });
 }
 
 void InventoryPage::Refresh(int row) {
-  const PlayerRec& player = game_.Players(game_.PanelPlayer());
+  const PlayerRec& player = game_.Players(PanelPlayer(game_));
   {
     // The deed is built once below, not once per row added.
     const QSignalBlocker blocker(lstProps_);
@@ -80,7 +80,7 @@ void InventoryPage::Refresh(int row) {
 }
 
 void InventoryPage::ShowDeed() {
-  const PlayerRec& player = game_.Players(game_.PanelPlayer());
+  const PlayerRec& player = game_.Players(PanelPlayer(game_));
   const int row = lstProps_->currentRow();
   if (!player.Owned.contains(row + 1)) {
     for (QWidget* deed : std::initializer_list<QWidget*>{imgProp_, lblProp_, cmdMortgage_, cmdUnMortgage_, txtPropVals_}) {
@@ -98,8 +98,8 @@ void InventoryPage::ShowDeed() {
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
   // A computer's inventory shows, but only the computer acts on it.
   const bool person = !player.Computer;
-  ShowButtons(entry.Mortgaged, person && game_.CanMortgage(game_.PanelPlayer(), static_cast<Integer>(row + 1)),
-              person && game_.CanRedeem(game_.PanelPlayer(), static_cast<Integer>(row + 1)));
+  ShowButtons(entry.Mortgaged, person && CanMortgage(game_, PanelPlayer(game_), static_cast<Integer>(row + 1)),
+              person && CanRedeem(game_, PanelPlayer(game_), static_cast<Integer>(row + 1)));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }

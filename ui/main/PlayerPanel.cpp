@@ -37,7 +37,7 @@ PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
 
 void PlayerPanel::UpdateTabs() {
   // No player records exist before the first game.
-  if (game_.NumPlayers == 0 || game_.PanelPlayer() == 0) return;
+  if (game_.NumPlayers == 0 || PanelPlayer(game_) == 0) return;
   switch (tabs_->currentIndex()) {
     case kInventoryTab:
       inventory_->Refresh();

@@ -82,7 +82,7 @@ TradePage::TradePage(modDeedhold& game, QTabWidget* tabs, QWidget* page) : QObje
 }
 
 void TradePage::Refresh() {
-  const PlayerIndex proposer = game_.PanelPlayer();
+  const PlayerIndex proposer = PanelPlayer(game_);
   const bool sameProposer = proposer == shownFor_;
   shownFor_ = proposer;
   const PlayerIndex partner = sameProposer ? Partner() : PlayerIndex(0);
@@ -123,7 +123,7 @@ void TradePage::FillList(QListWidget* list, PlayerIndex player, const std::vecto
   if (player == 0) return;
   for (const OwnedRec& entry : game_.Players(player).Owned) {
     // Buildings are sold before a street of their group can change hands.
-    if (game_.GroupHasBuildings(player, game_.Props(entry.PropNum).Group)) continue;
+    if (GroupHasBuildings(game_, player, game_.Props(entry.PropNum).Group)) continue;
     auto* item = new QListWidgetItem(QString::fromStdString(texts::InventoryRow(entry)), list);
     item->setData(kPropRole, static_cast<int>(entry.PropNum));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -142,7 +142,7 @@ TradeOffer TradePage::Offer() const {
 
 void TradePage::ShowVerdict() {
   const TradeOffer offer = Offer();
-  const TradeCheck check = game_.CanTrade(offer);
+  const TradeCheck check = CanTrade(game_, offer);
   lblTradeLine_->setText(QString::fromStdString(texts::TradeLine(game_, offer, check)));
   // A computer's panel shows, but only the computer proposes for it.
   const bool person = offer.Proposer != 0 && !game_.Players(offer.Proposer).Computer;
