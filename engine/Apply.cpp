@@ -56,6 +56,10 @@ void modDeedhold::Carry(const Move& move) {
     case MoveKind::Mortgage: MortgageEntry(move.Actor, move.Entry); break;
     case MoveKind::Redeem: RedeemEntry(move.Actor, move.Entry); break;
     case MoveKind::Build: Build(move.Building, move.Actor, move.Entry); break;
+    case MoveKind::ChangeOptions:
+      OptFreeParkingMoney = move.Options.FreeParkingMoney;
+      OptAuction = move.Options.Auction;
+      break;
   }
 }
 

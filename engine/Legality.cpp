@@ -26,6 +26,7 @@ std::optional<Decision> DecisionAnswered(MoveKind kind) {
     case MoveKind::AcceptTrade:
     case MoveKind::DeclineTrade: return Decision::TradeAnswer;
     case MoveKind::ProposeTrade:
+    case MoveKind::ChangeOptions:
     case MoveKind::Mortgage:
     case MoveKind::Redeem:
     case MoveKind::Build: return std::nullopt;
@@ -88,6 +89,11 @@ std::string CheckHoldingMove(const GameState& game, const Move& move) {
 
 std::string Legality(const GameState& game, const Move& move) {
   if (std::string why = CheckSender(game, move); !why.empty()) return why;
+  if (move.Kind == MoveKind::ChangeOptions) {
+    // The options are the table's, set by nobody in particular, at any rest.
+    if (move.Actor != 0) return texts::NotYourAnswer(game.Players(move.Actor).Name);
+    return AtRest(game.Waiting) ? std::string() : texts::kNotAtRest;
+  }
   switch (game.Waiting.Kind) {
     case Decision::NoGame: return texts::kNoGameInPlay;
     case Decision::None: return texts::kNotAtRest;

@@ -31,6 +31,14 @@ enum class MoveKind : std::uint8_t {
   Mortgage,
   Redeem,
   Build,  // a house or hotel bought or sold
+  ChangeOptions,  // the free-parking pot and the auction, from the "Game Options" tab
+};
+
+// The options that change the rules, as the "Game Options" tab sets them.
+struct RulesOptions {
+  bool FreeParkingMoney = true;
+  bool Auction = false;
+  bool operator==(const RulesOptions&) const = default;
 };
 
 // One move, with its actor and what it needs: the only way into the rules.
@@ -43,13 +51,14 @@ struct Move {
   EntryIndex Entry = 0;                              // Mortgage, Redeem, Build: in the actor's list
   BuildingAction Building = BuildingAction::BuyHouse;  // Build
   TradeOffer Trade;                                  // ProposeTrade
+  RulesOptions Options;                              // ChangeOptions
 
   bool operator==(const Move&) const = default;
 };
 
 // Shorthands for the moves, as a window or a computer makes them.
 inline Move Answer(MoveKind kind, PlayerIndex actor, MoveSource source = MoveSource::Person) {
-  return Move{kind, actor, source, {}, {}, {}, {}, {}};
+  return Move{kind, actor, source, {}, {}, {}, {}, {}, {}};
 }
 inline Move TaxMove(PlayerIndex actor, IncomeTaxChoice choice, MoveSource source = MoveSource::Person) {
   Move move = Answer(MoveKind::IncomeTax, actor, source);
@@ -75,6 +84,11 @@ inline Move BuildMove(BuildingAction action, PlayerIndex actor, EntryIndex entry
 inline Move TradeMove(const TradeOffer& offer, MoveSource source = MoveSource::Person) {
   Move move = Answer(MoveKind::ProposeTrade, offer.Proposer, source);
   move.Trade = offer;
+  return move;
+}
+inline Move OptionsMove(const RulesOptions& options) {
+  Move move = Answer(MoveKind::ChangeOptions, 0);
+  move.Options = options;
   return move;
 }
 inline Move ClockTick() { return Answer(MoveKind::AuctionTick, 0, MoveSource::Clock); }
