@@ -5,6 +5,8 @@
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
+#include "host/GameHost.h"
+#include "saves/GameKeeper.h"
 #include "ui/main/frmDeedhold.h"
 
 namespace {
@@ -32,7 +34,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("deedhold"));
   // Ties the windows to the installed launcher entry and its icon in the task bar.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.deedhold.Deedhold"));
-  deedhold::ui::frmDeedhold window(nullptr, deedhold::ui::frmDeedhold::Opening::BeforeContents);
+  // The game is hosted apart from the window, which shows it.
+  deedhold::GameHost host(deedhold::saves::GamesFolder());
+  deedhold::ui::frmDeedhold window(host, deedhold::ui::frmDeedhold::Opening::BeforeContents);
   // Looking the icon up in the desktop's themes takes longer than putting the window on
   // screen, so it follows; the window and every dialog take it from the application.
   QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.deedhold.Deedhold")));

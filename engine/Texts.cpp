@@ -125,6 +125,8 @@ std::string NotYourAnswer(const std::string& player) { return "not " + player + 
 
 std::string CannotBid(const std::string& player) { return player + " cannot bid now"; }
 
+std::string Refused(const std::string& reason) { return "Not now: " + reason + "."; }
+
 std::string SeatPlayedBy(const std::string& player, bool computer) {
   return player + "'s seat is played by " + (computer ? "the computer" : "a person");
 }
@@ -248,8 +250,9 @@ std::string DebtPaidText(const GameState& game, const PendingDebt& debt) {
   return JailFeePaid(payer);
 }
 
-std::string PositionText(const GameState& game, PlayerIndex player) {
-  const SpaceIndex pos = game.Players(player).Pos;
+std::string PositionText(const GameState& game, PlayerIndex player) { return PositionOn(game, game.Players(player).Pos); }
+
+std::string PositionOn(const GameState& game, SpaceIndex pos) {
   switch (KindOfSpace(pos)) {
     case SpaceKind::Go: return "on Go";
     case SpaceKind::Chest: return "on Tessary Chest";
@@ -551,7 +554,11 @@ std::string CashBarName(const PlayerRec& player) { return player.Name + "'s bidd
 std::string TokenChoiceName(int choice) { return "Token " + Num(choice); }
 
 std::string TokenPlaceName(const GameState& game, PlayerIndex player) {
-  return TokenName(game.Players(player)) + " " + PositionText(game, player);
+  return TokenPlaceName(game, player, game.Players(player).Pos);
+}
+
+std::string TokenPlaceName(const GameState& game, PlayerIndex player, SpaceIndex space) {
+  return TokenName(game.Players(player)) + " " + PositionOn(game, space);
 }
 
 std::string CashName(const std::string& cash) { return "Cash " + cash; }

@@ -30,12 +30,16 @@ std::string NotYourAnswer(const std::string& player);  // "not Ann's turn to ans
 std::string CannotBid(const std::string& player);      // "Ann cannot bid now"
 // "Ann's seat is played by the computer" or "... by a person".
 std::string SeatPlayedBy(const std::string& player, bool computer);
+// A refused move, as a screen reader says it: "Not now: the game is not at rest."
+std::string Refused(const std::string& reason);
 
 // ---- Turn panel and message line ----
 // "Name's Turn...", or the winner once the game is over.
 std::string TurnCaption(const GameState& game);
 // Where `player` stands: "on Go", "Just waiting", "in Jail ", "on <property>", ...
 std::string PositionText(const GameState& game, PlayerIndex player);
+// The same for a token on `space`, as the table shows it on its way.
+std::string PositionOn(const GameState& game, SpaceIndex space);
 // The dice frame's caption: the invitation to roll, or "Game Over" once a player has won.
 std::string DiceCaption(const GameState& game);
 // A payment refused because the receiver's cash is at its limit; the payer keeps the money.
@@ -284,6 +288,7 @@ inline constexpr const char* kCurPlayerName = "Player being set up";
 inline constexpr const char* kOwnPictureName = "Own picture";
 std::string TokenChoiceName(int choice);                 // "Token 3"
 std::string TokenPlaceName(const GameState& game, PlayerIndex player);  // "Ann's token on Go"
+std::string TokenPlaceName(const GameState& game, PlayerIndex player, SpaceIndex space);
 std::string CashName(const std::string& cash);           // "Cash $1,500.00"
 std::string PotName(const GameState& game);             // "Free Parking pot $500"
 // "Message line", and the last whole message once there is one.

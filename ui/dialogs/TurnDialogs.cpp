@@ -3,11 +3,9 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QTimer>
-#include <memory>
 
-#include "engine/Game.h"
 #include "engine/Texts.h"
-#include "ui/dialogs/ComputerHands.h"
+#include "host/GameHost.h"
 #include "ui/dialogs/OverBoard.h"
 #include "ui/dialogs/frmAuction.h"
 #include "ui/dialogs/frmBuyProp.h"
@@ -23,15 +21,6 @@ namespace {
 // What a window manager's title bar takes beside the title: its icon and its buttons.
 constexpr int kTitleBarButtonsRoom = 160;
 
-// Runs `window` modally and hands it back once closed, or null when its parent went away
-// during exec() and took the window with it.
-template <class Window>
-std::unique_ptr<Window> RunModal(Window* window) {
-  QPointer<Window> guarded(window);
-  guarded->exec();
-  return std::unique_ptr<Window>(guarded.data());
-}
-
 // Tells assistive technology whom `window` asks and what.
 template <class Window>
 Window* Asking(Window* window, const modDeedhold& game, Integer player, const std::string& question) {
@@ -39,19 +28,19 @@ Window* Asking(Window* window, const modDeedhold& game, Integer player, const st
   return window;
 }
 
-// Runs a turn window modally over the board. Placed before it shows, the window asks the
-// window manager for that place at once, so the position it reports (to a screen
-// magnifier, say) is never a guess.
+// The window of type Window among `window`, or null.
 template <class Window>
-std::unique_ptr<Window> RunOverBoard(Window* window) {
-  PlaceOverBoard(window);
-  return RunModal(window);
+Window* As(QDialog* window) {
+  return qobject_cast<Window*>(window);
 }
 
 }  // namespace
 
-TurnDialogs::TurnDialogs(modDeedhold& game, ComputerHands& hands, QWidget* mainWindow)
-    : QObject(mainWindow), game_(game), hands_(hands), mainWindow_(mainWindow) {}
+TurnDialogs::TurnDialogs(GameHost& host, QWidget* mainWindow)
+    : QObject(mainWindow), host_(host), game_(host.Game()), mainWindow_(mainWindow) {
+  connect(&host_, &GameHost::Changed, this, &TurnDialogs::CloseStaleWindows);
+  connect(&host_, &GameHost::ComputerChoosing, this, &TurnDialogs::ShowChoice);
+}
 
 void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   const unsigned announcement = ++announcements_;
@@ -63,8 +52,18 @@ void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   });
 }
 
+void TurnDialogs::Reset() {
+  ++announcements_;  // an opening still queued belonged to the old game
+  if (findMoney_) findMoney_->hide();
+  if (current_) {
+    current_->hide();
+    current_->deleteLater();
+  }
+}
+
 void TurnDialogs::Open() {
   CloseStaleWindows();
+  if (current_ && currentFor_ == game_.Waiting) return;  // already open
   switch (game_.Waiting.Kind) {
     case Decision::Offer: ShowOffer(); break;
     case Decision::Auction: RunAuction(); break;
@@ -73,29 +72,36 @@ void TurnDialogs::Open() {
     case Decision::RaiseMoney: ShowFindMoney(); break;
     case Decision::TradeAnswer: ShowTradeOffer(); break;
     case Decision::Notice:
-      if (ShowNotice(texts::NoticeText(game_), hands_.ComputerAsked())) game_.CloseNotice();
-      break;
-    case Decision::GameOver: ShowNotice(texts::NoticeText(game_), false); break;
+    case Decision::GameOver: ShowNotice(texts::NoticeText(game_)); break;
     case Decision::Roll:
-      if (hands_.ComputerAsked()) hands_.Roll();
-      break;
     case Decision::None:
     case Decision::NoGame: break;
   }
 }
 
 void TurnDialogs::CloseStaleWindows() {
-  if (game_.Waiting.Kind != Decision::RaiseMoney && findMoney_) findMoney_->hide();
-  if (game_.Waiting.Kind == Decision::Offer) return;
-  for (frmBuyProp* offer : mainWindow_->findChildren<frmBuyProp*>()) {
-    offer->hide();
-    offer->deleteLater();
+  if (game_.Waiting.Kind != Decision::RaiseMoney && findMoney_ && findMoney_->isVisible()) findMoney_->hide();
+  if (current_ && game_.Waiting != currentFor_) {
+    current_->hide();
+    current_->deleteLater();
+    current_ = nullptr;
   }
 }
 
+void TurnDialogs::OpenOverBoard(QDialog* window) {
+  current_ = window;
+  currentFor_ = game_.Waiting;
+  // Placed before it shows, the window asks the window manager for that place at once, so
+  // the position it reports (to a screen magnifier, say) is never a guess.
+  PlaceOverBoard(window);
+  window->open();
+}
+
 void TurnDialogs::ShowOffer() {
-  auto* offer = Asking(new frmBuyProp(game_, mainWindow_), game_, game_.OfferPlayer,
+  auto* offer = Asking(new frmBuyProp(host_, mainWindow_), game_, game_.OfferPlayer,
                        texts::OfferQuestion(game_.Props(game_.OfferProp)));
+  current_ = offer;
+  currentFor_ = game_.Waiting;
   // The first offer opens over the board, leaving the player panel free for mortgaging.
   if (offerPlace_) {
     offer->move(*offerPlace_);
@@ -104,49 +110,41 @@ void TurnDialogs::ShowOffer() {
   }
   connect(offer, &frmBuyProp::Closed, this, [this](QPoint place) { offerPlace_ = place; });
   offer->Open();
-  if (hands_.ComputerAsked()) hands_.Answer(offer);
 }
 
 void TurnDialogs::RunAuction() {
-  auto* auction = new frmAuction(game_, mainWindow_);
+  auto* auction = new frmAuction(host_, mainWindow_);
   auction->setAccessibleDescription(QString::fromStdString(texts::AuctionAskedDescription(game_, *game_.CurrentAuction)));
-  hands_.BidIn(auction);
-  RunOverBoard(auction);
+  OpenOverBoard(auction);
 }
 
 void TurnDialogs::AskIncomeTax() {
-  auto* question = Asking(new frmIncomeTax(mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion());
-  if (hands_.ComputerAsked()) hands_.Answer(question);
-  const auto window = RunOverBoard(question);
-  if (window) game_.PayIncomeTax(window->Choice());
+  OpenOverBoard(Asking(new frmIncomeTax(host_, mainWindow_), game_, game_.CurPlayer, texts::IncomeTaxQuestion()));
 }
 
 void TurnDialogs::AskJailChoice() {
-  auto* question = Asking(new frmPayJail(mainWindow_), game_, game_.CurPlayer, texts::JailQuestion());
-  if (hands_.ComputerAsked()) hands_.Answer(question);
-  const auto window = RunOverBoard(question);
-  if (window) game_.AnswerJail(window->Choice());
+  OpenOverBoard(Asking(new frmPayJail(host_, mainWindow_), game_, game_.CurPlayer, texts::JailQuestion()));
 }
 
 void TurnDialogs::ShowFindMoney() {
-  if (!findMoney_) findMoney_ = new frmFindMoney(game_, mainWindow_);
+  if (!findMoney_) findMoney_ = new frmFindMoney(host_, mainWindow_);
   findMoney_->ShowDebt();
-  if (hands_.ComputerAsked()) hands_.Answer(findMoney_);
 }
 
 void TurnDialogs::ShowTradeOffer() {
-  auto* offer = new frmTradeOffer(game_, mainWindow_);
+  auto* offer = new frmTradeOffer(host_, mainWindow_);
+  current_ = offer;
+  currentFor_ = game_.Waiting;
   offer->Open();
-  if (hands_.ComputerAsked()) hands_.Answer(offer);
 }
 
-bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
+void TurnDialogs::ShowNotice(const std::string& text) {
   const QString title = QString::fromLatin1(texts::kGameTitle);
   auto* notice = new QMessageBox(QMessageBox::NoIcon, title, QString::fromStdString(text), QMessageBox::Ok, mainWindow_);
   notice->setTextFormat(Qt::PlainText);
-  if (game_.Waiting.Kind == Decision::Notice) {
-    notice->setAccessibleDescription(QString::fromStdString(texts::NoticeMeaning(game_)));
-  }
+  notice->setAttribute(Qt::WA_DeleteOnClose);
+  const bool chestOrChance = game_.Waiting.Kind == Decision::Notice;
+  if (chestOrChance) notice->setAccessibleDescription(QString::fromStdString(texts::NoticeMeaning(game_)));
   // A short notice would make a box so narrow that the window manager shortens its title.
   auto* grid = qobject_cast<QGridLayout*>(notice->layout());
   if (grid != nullptr) {
@@ -154,8 +152,28 @@ bool TurnDialogs::ShowNotice(const std::string& text, bool forComputer) {
     grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                   grid->columnCount());
   }
-  if (forComputer) hands_.CloseSoon(notice);
-  return RunModal(notice) != nullptr;
+  if (chestOrChance) {
+    const Pending waiting = game_.Waiting;
+    // Closing the box closes the notice; a computer's seat closes its own.
+    connect(notice, &QDialog::finished, this, [this, waiting] {
+      if (game_.Waiting == waiting) host_.Apply(Answer(MoveKind::CloseNotice, waiting.Player));
+    });
+  }
+  current_ = notice;
+  currentFor_ = game_.Waiting;
+  notice->open();
+}
+
+void TurnDialogs::ShowChoice(const Move& move) {
+  if (move.Kind == MoveKind::PayDebt || move.Kind == MoveKind::Bankruptcy) {
+    if (findMoney_) findMoney_->ShowChoice(move);
+    return;
+  }
+  if (!current_) return;
+  if (auto* offer = As<frmBuyProp>(current_)) offer->ShowChoice(move);
+  if (auto* tax = As<frmIncomeTax>(current_)) tax->ShowChoice(move);
+  if (auto* jail = As<frmPayJail>(current_)) jail->ShowChoice(move);
+  if (auto* trade = As<frmTradeOffer>(current_)) trade->ShowChoice(move);
 }
 
 }  // namespace deedhold::ui

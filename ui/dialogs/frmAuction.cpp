@@ -5,10 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QTimer>
 
-#include "engine/Game.h"
 #include "engine/Texts.h"
+#include "host/GameHost.h"
 #include "ui/common/Announcer.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/PlainText.h"
@@ -54,7 +53,8 @@ QLabel* MakeLabel(QWidget* window, const char* name, int pointSize, bool bold) {
 
 }  // namespace
 
-frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWindow), game_(game), card_(this) {
+frmAuction::frmAuction(GameHost& host, QWidget* mainWindow)
+    : QDialog(mainWindow), host_(host), game_(host.Game()), card_(this) {
   setObjectName(QStringLiteral("frmAuction"));
   UseDesignFont(this);
   setModal(true);
@@ -62,7 +62,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   const PropertyRec& prop = game_.Props(auction().Prop);
   setWindowTitle(QString::fromStdString(texts::AuctionCaption(prop)));
   const QString pictureError = card_.Show(prop);
-  if (!pictureError.isEmpty()) game_.AddMarquee(pictureError.toStdString());
+  if (!pictureError.isEmpty()) host_.Post(pictureError.toStdString());
 
   CreateBidders();
   linInit_ = new PenLine(Qt::red, Qt::DotLine, this);
@@ -86,10 +86,7 @@ frmAuction::frmAuction(modDeedhold& game, QWidget* mainWindow) : QDialog(mainWin
   cmdPause_->setAutoDefault(false);
   connect(cmdPause_, &QPushButton::clicked, this, &frmAuction::PressPause);
 
-  tmrAuction_ = new QTimer(this);
-  tmrAuction_->setObjectName(QStringLiteral("tmrAuction"));
-  tmrAuction_->setInterval(1000);
-  connect(tmrAuction_, &QTimer::timeout, this, &frmAuction::Tick);
+  connect(&host_, &GameHost::Changed, this, &frmAuction::Refresh);
 
   installEventFilter(this);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -137,7 +134,9 @@ bool frmAuction::event(QEvent* event) {
 }
 
 bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress || game_.Waiting.Kind != Decision::Auction) {
+    return QDialog::eventFilter(watched, event);
+  }
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Escape) {
     cmdPause_->click();
@@ -145,52 +144,33 @@ bool frmAuction::eventFilter(QObject* watched, QEvent* event) {
   }
   const int player = PlayerOfKey(key);
   if (player == 0) return false;
-  QPushButton* button = cmdBid_[player - 1];
-  // A computer bids for itself: its key bids for nobody.
-  const bool person = auction().TakesPart(static_cast<Integer>(player)) && !game_.Players(player).Computer;
-  if (person && button->isEnabled() && button->isVisible()) button->click();
+  // A key bids as its button does; a computer's seat refuses a person's key.
+  if (auction().TakesPart(static_cast<Integer>(player))) BidFor(player);
   return true;
 }
 
 void frmAuction::closeEvent(QCloseEvent* event) {
-  // Refused while the auction runs; otherwise the sale is settled as it stands.
-  if (!game_.CloseAuction()) {
+  // Once settled the window simply goes; refused while the auction runs; otherwise the sale
+  // is settled as it stands.
+  if (game_.Waiting.Kind == Decision::Auction && !host_.Apply(Answer(MoveKind::CloseAuction, 0)).empty()) {
     event->ignore();
     return;
   }
-  End();
   event->accept();
 }
 
-void frmAuction::PressPause() {
-  game_.AuctionPause();
-  if (auction().Phase == AuctionPhase::Running) {
-    tmrAuction_->start();
-  } else {
-    tmrAuction_->stop();
-  }
-  Refresh();
-}
+void frmAuction::PressPause() { host_.Apply(Answer(MoveKind::AuctionPause, 0)); }
 
 void frmAuction::BidFor(int player) {
-  game_.AuctionBid(static_cast<Integer>(player));
-  Refresh();
-}
-
-void frmAuction::Tick() {
-  if (game_.AuctionTick()) {
-    End();
-    return;
-  }
-  Refresh();
-}
-
-void frmAuction::End() {
-  tmrAuction_->stop();
-  accept();
+  const auto bidder = static_cast<Integer>(player);
+  host_.Apply(Answer(MoveKind::Bid, bidder));
 }
 
 void frmAuction::Refresh() {
+  if (game_.Waiting.Kind != Decision::Auction) {
+    if (isVisible()) accept();  // settled: the sale's outcome is on the message line
+    return;
+  }
   const Auction& state = auction();
   lblNextBid_->setText(QString::fromStdString(texts::NextBidText(state)));
   lblNextBid_->adjustSize();

@@ -9,10 +9,10 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace deedhold {
 class Auction;
+class GameHost;
 class modDeedhold;
 }  // namespace deedhold
 
@@ -22,13 +22,13 @@ class Announcer;
 class PenLine;
 
 // The timed auction of a declined property, bid from the one keyboard or by clicking.
-// Modal; it shows the game's CurrentAuction, passes the pause button, the bids and the
-// clock's seconds to the engine, and closes once the engine has settled the sale.
+// Modal; it shows the game's CurrentAuction as the host's clock counts it down, hands the
+// pause button and the bids to the host as moves, and closes once the sale is settled.
 class frmAuction : public QDialog {
   Q_OBJECT
  public:
   // The game must be waiting for the auction.
-  frmAuction(modDeedhold& game, QWidget* mainWindow);
+  frmAuction(GameHost& host, QWidget* mainWindow);
 
   void ReCenter();
 
@@ -44,14 +44,13 @@ class frmAuction : public QDialog {
   void CreateBidders();
   void PressPause();
   void BidFor(int player);
-  void Tick();
-  void End();
-  // Shows the auction's state: texts, countdown, bars, lines and buttons.
+  // Shows the auction's state: texts, countdown, bars, lines and buttons; closes once it is settled.
   void Refresh();
   // Shows `text` on `label` and tells a screen reader of the change.
   void SetTextTold(QLabel* label, const QString& text);
 
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   TitleDeedCard card_;
   std::array<QWidget*, kMaxPlayers> shpCash_{};
   std::array<QPushButton*, kMaxPlayers> cmdBid_{};
@@ -61,7 +60,6 @@ class frmAuction : public QDialog {
   QLabel* lblAuctionDisp_;
   QLabel* lblCount_;
   QPushButton* cmdPause_;
-  QTimer* tmrAuction_;
   Announcer* news_;
 };
 

@@ -4,16 +4,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/Game.h"
 #include "engine/Texts.h"
+#include "host/GameHost.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
+#include "ui/dialogs/ShownChoice.h"
 
 namespace deedhold::ui {
 
-frmBuyProp::frmBuyProp(modDeedhold& game, QWidget* mainWindow)
+frmBuyProp::frmBuyProp(GameHost& host, QWidget* mainWindow)
     : QDialog(mainWindow),
-      game_(game),
+      host_(host),
+      game_(host.Game()),
+      player_(host.Game().Waiting.Player),
       card_(this),
       lblDisplay_(new QLabel(this)),
       cmdBuy_(new QPushButton(QStringLiteral("Buy"), this)),
@@ -36,8 +39,8 @@ frmBuyProp::frmBuyProp(modDeedhold& game, QWidget* mainWindow)
   cmdDontBuy_->setObjectName(QStringLiteral("cmdDontBuy"));
   cmdDontBuy_->setGeometry(TwipsRect(4065, 7440, 1230, 510));
 
-  connect(cmdBuy_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::BuyOffer); });
-  connect(cmdDontBuy_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::DeclineOffer); });
+  connect(cmdBuy_, &QPushButton::clicked, this, [this] { Answer(MoveKind::Buy); });
+  connect(cmdDontBuy_, &QPushButton::clicked, this, [this] { Answer(MoveKind::Decline); });
 }
 
 void frmBuyProp::Open() {
@@ -50,7 +53,7 @@ void frmBuyProp::Open() {
   // Fixed at opening: switching the option meanwhile changes what the click does, not the caption.
   cmdDontBuy_->setText(QString::fromStdString(texts::DeclineCaption(game_.OptAuction)));
   const QString pictureError = card_.Show(prop);
-  if (!pictureError.isEmpty()) game_.AddMarquee(pictureError.toStdString());
+  if (!pictureError.isEmpty()) host_.Post(pictureError.toStdString());
   cmdBuy_->setFocus();
   show();
   raise();
@@ -58,6 +61,8 @@ void frmBuyProp::Open() {
 }
 
 void frmBuyProp::ReCenter() { card_.ReCenter(); }
+
+void frmBuyProp::ShowChoice(const Move& move) { ShowPressed(move.Kind == MoveKind::Buy ? cmdBuy_ : cmdDontBuy_); }
 
 bool frmBuyProp::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) ReCenter();
@@ -71,12 +76,12 @@ void frmBuyProp::hideEvent(QHideEvent* event) {
 
 void frmBuyProp::reject() { cmdDontBuy_->click(); }
 
-void frmBuyProp::Answer(bool (modDeedhold::*engineCall)()) {
-  // Hidden first, so whatever the engine opens next (the auction, the next player's
-  // jail question) is not covered by this window. A second click or key before the
-  // window is gone finds the offer answered, and the engine refuses it.
+void frmBuyProp::Answer(MoveKind kind) {
+  // Refused for a computer's seat, and for a second click or key before the window is gone.
+  if (!host_.Apply(deedhold::Answer(kind, player_)).empty()) return;
+  // Hidden at once, so whatever opens next (the auction, the next player's jail question)
+  // is not covered by this window.
   hide();
-  (game_.*engineCall)();
   deleteLater();
 }
 

@@ -4,14 +4,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
-#include "engine/Game.h"
 #include "engine/Texts.h"
+#include "host/GameHost.h"
 #include "ui/common/KeepFocus.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/OverBoard.h"
+#include "ui/dialogs/ShownChoice.h"
 #include "ui/dialogs/TitleStrip.h"
 
 namespace deedhold::ui {
@@ -59,17 +59,17 @@ QString Amount(long long dollars) { return QString::fromStdString(texts::Dollars
 
 }  // namespace
 
-frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
+frmFindMoney::frmFindMoney(GameHost& host, QWidget* mainWindow)
     : QDialog(mainWindow),
-      game_(game),
+      host_(host),
+      game_(host.Game()),
       lblCaption_(MakeLabel(this, "lblCaption", QStringLiteral("You don't have enough cash to pay..."), false)),
       lblPayment_(MakeLabel(this, "lblPayment", QString(), true)),
       lblNeeded_(MakeFigureRow(this, "Label1", QString::fromLatin1(kNeededCaption), "lblNeeded", 540)),
       lblCash_(MakeFigureRow(this, "Label2", QString::fromLatin1(kCashCaption), "lblCash", 825)),
       lblLeft_(MakeFigureRow(this, "Label3", QString::fromLatin1(kLeftCaption), "lblLeft", 1200)),
       cmdPay_(new QPushButton(QStringLiteral("Pay"), this)),
-      cmdLose_(new QPushButton(QStringLiteral("Declare Bankruptcy"), this)),
-      tmrCheckPay_(new QTimer(this)) {
+      cmdLose_(new QPushButton(QStringLiteral("Declare Bankruptcy"), this)) {
   setObjectName(QStringLiteral("frmFindMoney"));
   UseDesignFont(this);
   setWindowTitle(QStringLiteral("Deedhold - Find Money"));
@@ -99,12 +99,12 @@ frmFindMoney::frmFindMoney(modDeedhold& game, QWidget* mainWindow)
   for (QPushButton* button : {cmdPay_, cmdLose_}) button->setAutoDefault(false);
   // The window itself holds the focus while "Pay" cannot: the first Space must not give up.
   setFocusPolicy(Qt::StrongFocus);
-  connect(cmdPay_, &QPushButton::clicked, this, &frmFindMoney::Pay);
-  connect(cmdLose_, &QPushButton::clicked, this, &frmFindMoney::DeclareBankruptcy);
-
-  tmrCheckPay_->setObjectName(QStringLiteral("tmrCheckPay"));
-  tmrCheckPay_->setInterval(10);
-  connect(tmrCheckPay_, &QTimer::timeout, this, &frmFindMoney::Refresh);
+  connect(cmdPay_, &QPushButton::clicked, this, [this] { Answer(MoveKind::PayDebt); });
+  connect(cmdLose_, &QPushButton::clicked, this, [this] { Answer(MoveKind::Bankruptcy); });
+  // The figures follow the game: a mortgage on the main window shows here at once.
+  connect(&host_, &GameHost::Changed, this, [this] {
+    if (isVisible()) Refresh();
+  });
   // No close control: the debt must be paid or given up.
   UseOwnTitleStrip(this);
 }
@@ -124,16 +124,6 @@ void frmFindMoney::ShowDebt() {
   show();
   raise();
   activateWindow();
-}
-
-void frmFindMoney::showEvent(QShowEvent* event) {
-  tmrCheckPay_->start();
-  QDialog::showEvent(event);
-}
-
-void frmFindMoney::hideEvent(QHideEvent* event) {
-  tmrCheckPay_->stop();
-  QDialog::hideEvent(event);
 }
 
 void frmFindMoney::closeEvent(QCloseEvent* event) {
@@ -163,22 +153,23 @@ void frmFindMoney::Refresh() {
 }
 
 void frmFindMoney::ShowFigure(QLabel* amount, const char* caption, Long dollars) {
-  amount->setText(Amount(dollars));
+  // Each change is an event for a screen reader: a figure that stands is not set again.
+  const QString text = Amount(dollars);
+  if (amount->text() == text) return;
+  amount->setText(text);
   // Read with its caption, which stands apart on its left.
   amount->setAccessibleName(QString::fromStdString(texts::FigureName(caption, dollars)));
 }
 
-void frmFindMoney::Pay() {
-  // Hidden before the engine passes the turn on, so that what it opens next is not under
-  // this window; the next player's debt brings it back.
-  hide();
-  // Refused when the cash fell short again since the last refresh: the debt stays open.
-  if (!game_.PayDebt()) ShowDebt();
+void frmFindMoney::ShowChoice(const Move& move) {
+  ShowPressed(move.Kind == MoveKind::PayDebt ? cmdPay_ : cmdLose_);
 }
 
-void frmFindMoney::DeclareBankruptcy() {
+void frmFindMoney::Answer(MoveKind kind) {
+  // Refused when the cash fell short again, or for a computer's seat: the debt stays open.
+  if (!game_.Debt || !host_.Apply(deedhold::Answer(kind, game_.Debt->intPayer)).empty()) return;
+  // The next player's debt brings the window back.
   hide();
-  game_.DeclareBankruptcy();
 }
 
 }  // namespace deedhold::ui

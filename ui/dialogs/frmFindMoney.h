@@ -2,43 +2,43 @@
 
 #include <QDialog>
 
-#include "engine/Numbers.h"
+#include "engine/Move.h"
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace deedhold {
+class GameHost;
 class modDeedhold;
 }
 
 namespace deedhold::ui {
 
 // Holds a payment the payer cannot meet yet. It does not block the main window, so the
-// player can mortgage there; "Pay" comes alive as soon as the cash covers the debt. Its
-// two buttons are the only way out. One instance serves every debt of the game.
+// player can mortgage there; "Pay" comes alive as soon as the cash covers the debt, which
+// the window sees when the host says the game changed. Its two buttons are the only way
+// out. One instance serves every debt of the game.
 class frmFindMoney : public QDialog {
   Q_OBJECT
  public:
-  frmFindMoney(modDeedhold& game, QWidget* mainWindow);
+  frmFindMoney(GameHost& host, QWidget* mainWindow);
 
   // Shows the game's open debt over the main window; returns at once.
   void ShowDebt();
+  // A computer's choice, shown before it acts.
+  void ShowChoice(const Move& move);
 
  protected:
-  // The figures are watched only while the window is up: no timer runs while it is hidden.
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
 
  private:
   void Refresh();
   void ShowFigure(QLabel* amount, const char* caption, Long dollars);
-  void Pay();
-  void DeclareBankruptcy();
+  void Answer(MoveKind kind);
 
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   QLabel* lblCaption_;
   QLabel* lblPayment_;
   QLabel* lblNeeded_;
@@ -46,7 +46,6 @@ class frmFindMoney : public QDialog {
   QLabel* lblLeft_;
   QPushButton* cmdPay_;
   QPushButton* cmdLose_;
-  QTimer* tmrCheckPay_;
   bool placed_ = false;
 };
 

@@ -2,18 +2,25 @@
 
 #include <QDialog>
 
-#include "engine/TableInterface.h"
+#include "engine/Move.h"
+
+class QPushButton;
+
+namespace deedhold {
+class GameHost;
+}
 
 namespace deedhold::ui {
 
-// Asks the player on Income Tax to pay 10 % of their worth or a flat $200. Modal; it
-// only returns the choice, the engine charges the tax. Its two buttons are the only way out.
+// Asks the player on Income Tax to pay 10 % of their worth or a flat $200, and hands the
+// choice to the host as the player's move. Modal; its two buttons are the only way out.
 class frmIncomeTax : public QDialog {
   Q_OBJECT
  public:
-  explicit frmIncomeTax(QWidget* mainWindow);
+  frmIncomeTax(GameHost& host, QWidget* mainWindow);
 
-  IncomeTaxChoice Choice() const { return choice_; }
+  // A computer's choice, shown before it acts.
+  void ShowChoice(const Move& move);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -22,8 +29,10 @@ class frmIncomeTax : public QDialog {
  private:
   void Choose(IncomeTaxChoice choice);
 
-  // Only read after a button has set it: the window cannot be left another way.
-  IncomeTaxChoice choice_ = IncomeTaxChoice::Flat;
+  GameHost& host_;
+  PlayerIndex player_;  // the player asked
+  QPushButton* cmd10Per_;
+  QPushButton* cmd200_;
 };
 
 }  // namespace deedhold::ui

@@ -1,16 +1,16 @@
 #include "ui/dialogs/frmTradeOffer.h"
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
 
-#include "engine/Game.h"
 #include "engine/Texts.h"
+#include "host/GameHost.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/OverBoard.h"
+#include "ui/dialogs/ShownChoice.h"
 
 namespace deedhold::ui {
 
@@ -21,9 +21,11 @@ constexpr int kButtonWidth = 1230;
 constexpr int kButtonHeight = 435;
 }  // namespace
 
-frmTradeOffer::frmTradeOffer(modDeedhold& game, QWidget* mainWindow)
+frmTradeOffer::frmTradeOffer(GameHost& host, QWidget* mainWindow)
     : QDialog(mainWindow),
-      game_(game),
+      host_(host),
+      game_(host.Game()),
+      partner_(host.Game().Waiting.Player),
       lblTradeOffer_(new QLabel(this)),
       cmdAccept_(new QPushButton(QString::fromLatin1(texts::kAcceptCaption), this)),
       cmdDecline_(new QPushButton(QString::fromLatin1(texts::kDeclineCaption), this)) {
@@ -40,8 +42,8 @@ frmTradeOffer::frmTradeOffer(modDeedhold& game, QWidget* mainWindow)
   cmdAccept_->setObjectName(QStringLiteral("cmdAccept"));
   cmdDecline_->setObjectName(QStringLiteral("cmdDecline"));
 
-  connect(cmdAccept_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::AcceptTrade); });
-  connect(cmdDecline_, &QPushButton::clicked, this, [this] { Answer(&modDeedhold::DeclineTrade); });
+  connect(cmdAccept_, &QPushButton::clicked, this, [this] { Answer(MoveKind::AcceptTrade); });
+  connect(cmdDecline_, &QPushButton::clicked, this, [this] { Answer(MoveKind::DeclineTrade); });
 }
 
 void frmTradeOffer::Open() {
@@ -68,14 +70,16 @@ void frmTradeOffer::Open() {
 
 void frmTradeOffer::reject() { cmdDecline_->click(); }
 
-void frmTradeOffer::Answer(bool (modDeedhold::*engineCall)()) {
-  // One answer per offer, even if a second click or key arrives before the window is gone.
-  if (answered_) return;
-  answered_ = true;
+void frmTradeOffer::ShowChoice(const Move& move) {
+  ShowPressed(move.Kind == MoveKind::AcceptTrade ? cmdAccept_ : cmdDecline_);
+}
+
+void frmTradeOffer::Answer(MoveKind kind) {
+  // One answer per offer: a second click or key before the window is gone finds the trade
+  // answered, and a computer's seat answers for itself.
+  if (!host_.Apply(deedhold::Answer(kind, partner_)).empty()) return;
   hide();
-  const QPointer<frmTradeOffer> alive(this);
-  (game_.*engineCall)();
-  if (alive) deleteLater();
+  deleteLater();
 }
 
 }  // namespace deedhold::ui

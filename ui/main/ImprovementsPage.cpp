@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
+#include "host/GameHost.h"
 #include "engine/Texts.h"
 #include "ui/common/KeepFocus.h"
 #include "ui/common/Twips.h"
@@ -26,8 +27,8 @@ void SetButton(QPushButton* button, const texts::BuildingButton& state, bool per
 
 }  // namespace
 
-ImprovementsPage::ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
-    : QObject(page), game_(game) {
+ImprovementsPage::ImprovementsPage(GameHost& host, QTabWidget* tabs, QWidget* page)
+    : QObject(page), host_(host), game_(host.Game()) {
   auto* placer = new PagePlacer(tabs, page);
   lstImpProps_ = placer->List("lstImpProps", TwipsRect(195, 780, 2070, 5520));
   cmdBuyHouse_ = placer->Button("cmdBuyHouse", TwipsRect(2355, 900, 2025, 285));
@@ -101,7 +102,7 @@ void ImprovementsPage::Act(BuildingAction action) {
   const Integer entry = SelectedEntry();
   if (entry == 0) return;
   const int row = lstImpProps_->currentRow();
-  if (game_.ChangeBuildings(action, PanelPlayer(game_), entry)) emit BuildingsChanged();
+  host_.Apply(BuildMove(action, PanelPlayer(game_), entry));
   // The row texts change with the buildings; the same street stays selected.
   Refresh(row);
 }

@@ -11,6 +11,11 @@ class QTabWidget;
 class QWidget;
 
 
+namespace deedhold {
+class GameHost;
+class modDeedhold;
+}  // namespace deedhold
+
 namespace deedhold::ui {
 
 // The "Improvements" page: the streets of complete colour groups of the player the panel
@@ -21,26 +26,23 @@ class ImprovementsPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
-  ImprovementsPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
+  ImprovementsPage(GameHost& host, QTabWidget* tabs, QWidget* page);
 
   // Rebuilds the list for the player the panel acts for and previews row `row` (the first,
   // or the last when fewer).
   void Refresh(int row = 0);
-
- signals:
-  // A click built or sold: the board shows the street's buildings anew.
-  void BuildingsChanged();
 
  private:
   void Preview();
   void ShowPreviewControls(bool shown);
   // The Owned entry of the selected row, or 0.
   Integer SelectedEntry() const;
-  // Asks the engine to do `action` on the selected street, then shows the result on the
+  // Asks the host to do `action` on the selected street, then shows the result on the
   // same row.
   void Act(BuildingAction action);
 
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   QListWidget* lstImpProps_ = nullptr;
   QPushButton* cmdBuyHouse_ = nullptr;
   QPushButton* cmdSellHouse_ = nullptr;

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "engine/Game.h"
+#include "host/GameHost.h"
 #include "engine/Texts.h"
 #include "ui/common/KeepFocus.h"
 #include "ui/common/Pictures.h"
@@ -32,8 +33,8 @@ QString MoneyText(Long cash) {
 
 }  // namespace
 
-InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
-    : QObject(page), game_(game), tabs_(tabs), page_(page) {
+InventoryPage::InventoryPage(GameHost& host, QTabWidget* tabs, QWidget* page)
+    : QObject(page), host_(host), game_(host.Game()), tabs_(tabs), page_(page) {
   auto* placer = new PagePlacer(tabs, page);
   // The cash and the property name get room for their longest texts: the cash rightwards
   // from its place, the name centred over the card below it.
@@ -52,12 +53,8 @@ InventoryPage::InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page)
   MakeDefault(cmdMortgage_);
 
   connect(lstProps_, &QListWidget::currentRowChanged, this, &InventoryPage::ShowDeed);
-  connect(cmdMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Mortgage(PanelPlayer(game_), entry); });
-  });
-  connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] {
-    ActOnSelectedRow([this](Integer entry) { return game_.Redeem(PanelPlayer(game_), entry); });
-  });
+  connect(cmdMortgage_, &QPushButton::clicked, this, [this] { ActOnSelectedRow(MoveKind::Mortgage); });
+  connect(cmdUnMortgage_, &QPushButton::clicked, this, [this] { ActOnSelectedRow(MoveKind::Redeem); });
 }
 
 void InventoryPage::Refresh(int row) {
@@ -96,10 +93,12 @@ void InventoryPage::ShowDeed() {
   lblProp_->show();
   cmdMortgage_->setText(QString::fromStdString(texts::MortgageCaption(prop)));
   cmdUnMortgage_->setText(QString::fromStdString(texts::UnmortgageCaption(prop)));
-  // A computer's inventory shows, but only the computer acts on it.
-  const bool person = !player.Computer;
-  ShowButtons(entry.Mortgaged, person && CanMortgage(game_, PanelPlayer(game_), static_cast<Integer>(row + 1)),
-              person && CanRedeem(game_, PanelPlayer(game_), static_cast<Integer>(row + 1)));
+  // A computer's inventory shows, but only the computer acts on it: the moves are refused.
+  const auto entryIndex = static_cast<Integer>(row + 1);
+  const auto allowed = [this, entryIndex](MoveKind kind) {
+    return Legality(game_, HoldingMove(kind, PanelPlayer(game_), entryIndex)).empty();
+  };
+  ShowButtons(entry.Mortgaged, allowed(MoveKind::Mortgage), allowed(MoveKind::Redeem));
   ShowWholeText(txtPropVals_, ShownText(texts::DeedText(game_, entry.PropNum)));
   txtPropVals_->show();
 }
@@ -123,7 +122,7 @@ void InventoryPage::ShowCard(const PropertyRec& prop) {
   const LoadedPicture card = LoadProgramPicture(file);
   if (!card.ok() && !reportedCards_.contains(file)) {
     reportedCards_.insert(file);
-    game_.AddMarquee(card.Error.toStdString());
+    host_.Post(card.Error.toStdString());
   }
   // The card's head, not the whole card: at the box's size the card's own words would be
   // too small to read, and the deed beside it gives the figures.
@@ -136,12 +135,12 @@ void InventoryPage::ShowCard(const PropertyRec& prop) {
   imgProp_->show();
 }
 
-void InventoryPage::ActOnSelectedRow(const std::function<bool(Integer entry)>& action) {
+void InventoryPage::ActOnSelectedRow(MoveKind kind) {
   // Enter reaches the buttons from anywhere in the window; only this page acts on it.
   if (tabs_->currentWidget() != page_) return;
   const int row = lstProps_->currentRow();
   if (row < 0) return;
-  action(static_cast<Integer>(row + 1));
+  host_.Apply(HoldingMove(kind, PanelPlayer(game_), static_cast<Integer>(row + 1)));
   Refresh(row);
 }
 

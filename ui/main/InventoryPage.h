@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/Numbers.h"
+#include "engine/Move.h"
 
 class QLabel;
 class QListWidget;
@@ -15,6 +15,7 @@ class QTabWidget;
 class QWidget;
 
 namespace deedhold {
+class GameHost;
 class modDeedhold;
 struct PropertyRec;
 }  // namespace deedhold
@@ -27,7 +28,7 @@ class InventoryPage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
-  InventoryPage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
+  InventoryPage(GameHost& host, QTabWidget* tabs, QWidget* page);
 
   // Rebuilds the list, the deed of row `row` (the first, or the last when fewer) and the
   // cash for the panel's player.
@@ -41,10 +42,12 @@ class InventoryPage : public QObject {
   // Shows the mortgage or the redeem button, each enabled as the rules allow.
   void ShowButtons(bool mortgaged, bool canMortgage, bool canRedeem);
   // Mortgages or redeems the selected entry through `action` and keeps that row selected.
-  void ActOnSelectedRow(const std::function<bool(Integer entry)>& action);
+  // Mortgages or redeems the selected property, as the panel's player.
+  void ActOnSelectedRow(MoveKind kind);
   void MakeDefault(QPushButton* button);
 
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   QTabWidget* tabs_;
   QWidget* page_;
   QLabel* lblMoney_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 
 #include "engine/Game.h"
+#include "host/GameHost.h"
 #include "ui/main/ImprovementsPage.h"
 #include "ui/main/InventoryPage.h"
 #include "ui/main/TradePage.h"
@@ -17,15 +18,14 @@ constexpr int kImprovementsTab = 1;
 constexpr int kTradeTab = 2;
 }  // namespace
 
-PlayerPanel::PlayerPanel(modDeedhold& game, QTabWidget* tabs)
+PlayerPanel::PlayerPanel(GameHost& host, QTabWidget* tabs)
     : QObject(tabs),
-      game_(game),
+      host_(host), game_(host.Game()),
       tabs_(tabs),
-      inventory_(new InventoryPage(game, tabs, tabs->widget(kInventoryTab))),
-      improvements_(new ImprovementsPage(game, tabs, tabs->widget(kImprovementsTab))),
-      trade_(new TradePage(game, tabs, tabs->widget(kTradeTab))) {
+      inventory_(new InventoryPage(host, tabs, tabs->widget(kInventoryTab))),
+      improvements_(new ImprovementsPage(host, tabs, tabs->widget(kImprovementsTab))),
+      trade_(new TradePage(host, tabs, tabs->widget(kTradeTab))) {
   connect(tabs_, &QTabWidget::currentChanged, this, &PlayerPanel::UpdateTabs);
-  connect(improvements_, &ImprovementsPage::BuildingsChanged, this, &PlayerPanel::BuildingsChanged);
 
   // The main window has no default button of its own, so Enter anywhere in it (and in no
   // other window) presses the inventory's.

@@ -5,6 +5,7 @@
 class QTabWidget;
 
 namespace deedhold {
+class GameHost;
 class modDeedhold;
 }
 
@@ -22,17 +23,14 @@ class PlayerPanel : public QObject {
   Q_OBJECT
  public:
   // Builds the controls on pages 0 to 2 of `tabs` (which already has its four pages).
-  PlayerPanel(modDeedhold& game, QTabWidget* tabs);
+  PlayerPanel(GameHost& host, QTabWidget* tabs);
 
   // Refreshes the page that is showing for the panel's player; does nothing before a game exists.
   void UpdateTabs();
 
- signals:
-  // The panel's player built or sold on the Improvements page.
-  void BuildingsChanged();
-
  private:
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   QTabWidget* tabs_;
   InventoryPage* inventory_;
   ImprovementsPage* improvements_;

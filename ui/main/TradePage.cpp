@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "engine/Game.h"
+#include "host/GameHost.h"
 #include "engine/Texts.h"
 #include "ui/common/Twips.h"
 #include "ui/main/PagePlacer.h"
@@ -38,7 +39,7 @@ QLabel* Caption(PagePlacer* placer, const char* name, QRect place, const char* t
 
 }  // namespace
 
-TradePage::TradePage(modDeedhold& game, QTabWidget* tabs, QWidget* page) : QObject(page), game_(game) {
+TradePage::TradePage(GameHost& host, QTabWidget* tabs, QWidget* page) : QObject(page), host_(host), game_(host.Game()) {
   auto* placer = new PagePlacer(tabs, page);
   // Made in reading order, which is also the order the keyboard meets them in.
   cboTradePartner_ = placer->ComboBox("cboTradePartner", TwipsRect(1440, 765, 3015, 315));
@@ -144,16 +145,15 @@ void TradePage::ShowVerdict() {
   const TradeOffer offer = Offer();
   const TradeCheck check = CanTrade(game_, offer);
   lblTradeLine_->setText(QString::fromStdString(texts::TradeLine(game_, offer, check)));
-  // A computer's panel shows, but only the computer proposes for it.
-  const bool person = offer.Proposer != 0 && !game_.Players(offer.Proposer).Computer;
-  cmdPropose_->setEnabled(person && check.Allowed());
+  // A computer's panel shows, but only the computer proposes for it: the move is refused.
+  cmdPropose_->setEnabled(Legality(game_, TradeMove(offer)).empty());
 }
 
 void TradePage::Propose() {
   const TradeOffer offer = Offer();
   // The draft is spent: whatever the answer, the page starts afresh for the next trade.
   shownFor_ = 0;
-  game_.ProposeTrade(offer);
+  host_.Apply(TradeMove(offer));
   Refresh();
 }
 

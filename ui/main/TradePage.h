@@ -13,6 +13,7 @@ class QTabWidget;
 class QWidget;
 
 namespace deedhold {
+class GameHost;
 class modDeedhold;
 }
 
@@ -25,7 +26,7 @@ class TradePage : public QObject {
  public:
   // Puts the page's controls on `page`, one of the pages of `tabs`, all hidden until the
   // first refresh.
-  TradePage(modDeedhold& game, QTabWidget* tabs, QWidget* page);
+  TradePage(GameHost& host, QTabWidget* tabs, QWidget* page);
 
   // Rebuilds the page for the player the panel acts for. What was chosen stays chosen while
   // it is still possible; a new proposer starts afresh.
@@ -41,7 +42,8 @@ class TradePage : public QObject {
   void ShowVerdict();
   void Propose();
 
-  modDeedhold& game_;
+  GameHost& host_;
+  const modDeedhold& game_;
   QComboBox* cboTradePartner_ = nullptr;
   QListWidget* lstTradeGive_ = nullptr;
   QListWidget* lstTradeGet_ = nullptr;

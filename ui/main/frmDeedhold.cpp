@@ -17,18 +17,17 @@
 
 #include "engine/Texts.h"
 #include "ui/common/Announcer.h"
-#include "saves/AutoSave.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/Pictures.h"
 #include "ui/common/PlainText.h"
 #include "ui/common/Twips.h"
-#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/DesignFont.h"
 #include "ui/dialogs/TurnDialogs.h"
 #include "ui/main/BoardBuildings.h"
 #include "ui/main/ClickablePicture.h"
 #include "ui/main/MainLayout.h"
 #include "ui/main/PlayerPanel.h"
+#include "ui/main/Showing.h"
 #include "ui/setup/frmNewGame.h"
 
 namespace deedhold::ui {
@@ -40,22 +39,37 @@ constexpr int kOptionsTab = 3;
 constexpr double kTabCaptionPoints = 8.25;
 constexpr int kTabCaptionMargin = 10;
 
+// What an option box sets: the table's way of showing the game, or a rule.
+enum class Option { None, DiceAnimation, MoveAnimation, FreeParkingMoney, Auction, MessageLine };
+
 struct OptionBox {
   const char* name;
   const char* caption;
   int left, top, width;  // twips on the "Game Options" page; every box is 300 high
-  bool modDeedhold::*flag;  // null: the box changes nothing (the game makes no sound)
+  Option option;         // None: the box changes nothing (the game makes no sound)
 };
 
 constexpr std::array<OptionBox, 7> kOptionBoxes{{
-    {"chkDAni", texts::kDiceAnimationCaption, 150, 705, 1590, &modDeedhold::OptDiceAnim},
-    {"chkDSounds", texts::kDiceSoundsCaption, 150, 1092, 1590, nullptr},
-    {"chkMAni", texts::kMoveAnimationCaption, 150, 1479, 1590, &modDeedhold::OptMoveAnim},
-    {"chkMsounds", texts::kMoveSoundsCaption, 150, 1866, 1590, nullptr},
-    {"chkFreeParkingMoney", texts::kFreeParkingMoneyCaption, 150, 2253, 1995, &modDeedhold::OptFreeParkingMoney},
-    {"chkAuction", texts::kAuctionOptionCaption, 150, 2640, 915, &modDeedhold::OptAuction},
-    {"chkShowMarquee", texts::kMarqueeOptionCaption, 135, 3030, 1995, &modDeedhold::OptShowMarquee},
+    {"chkDAni", texts::kDiceAnimationCaption, 150, 705, 1590, Option::DiceAnimation},
+    {"chkDSounds", texts::kDiceSoundsCaption, 150, 1092, 1590, Option::None},
+    {"chkMAni", texts::kMoveAnimationCaption, 150, 1479, 1590, Option::MoveAnimation},
+    {"chkMsounds", texts::kMoveSoundsCaption, 150, 1866, 1590, Option::None},
+    {"chkFreeParkingMoney", texts::kFreeParkingMoneyCaption, 150, 2253, 1995, Option::FreeParkingMoney},
+    {"chkAuction", texts::kAuctionOptionCaption, 150, 2640, 915, Option::Auction},
+    {"chkShowMarquee", texts::kMarqueeOptionCaption, 135, 3030, 1995, Option::MessageLine},
 }};
+
+bool IsOn(const GameHost& host, Option option) {
+  switch (option) {
+    case Option::DiceAnimation: return host.Table().DiceAnimation;
+    case Option::MoveAnimation: return host.Table().MoveAnimation;
+    case Option::FreeParkingMoney: return host.Game().OptFreeParkingMoney;
+    case Option::Auction: return host.Game().OptAuction;
+    case Option::MessageLine: return host.Table().MessageLine;
+    case Option::None: break;
+  }
+  return false;
+}
 
 // Tabs with narrower margins round their captions.
 class NarrowTabs final : public QProxyStyle {
@@ -111,10 +125,8 @@ void ShowFrameTitle(QGroupBox* frame, const QString& title) {
 
 }  // namespace
 
-frmDeedhold::frmDeedhold(RandomSource* random, Opening opening)
-    : game_(*this, random != nullptr ? *random : clockRandom_),
-      marqueeLine_(static_cast<std::size_t>(texts::kMarqueeWidth), ' ') {
-  game_.InitBoard();
+frmDeedhold::frmDeedhold(GameHost& host, Opening opening)
+    : host_(host), game_(host.Game()), marqueeLine_(static_cast<std::size_t>(texts::kMarqueeWidth), ' ') {
   setObjectName(QStringLiteral("frmDeedhold"));
   setWindowTitle(QString::fromLatin1(texts::kGameTitle));
   BuildMenu();
@@ -130,19 +142,32 @@ frmDeedhold::frmDeedhold(RandomSource* random, Opening opening)
   if (isVisible()) client->show();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  panel_ = new PlayerPanel(game_, tabTurnOptions_);
-  connect(panel_, &PlayerPanel::BuildingsChanged, this, [this] { buildings_->Refresh(); });
-  hands_ = new ComputerHands(game_, [this] { UpdateTabs(); }, this);
-  dialogs_ = new TurnDialogs(game_, *hands_, this);
+  panel_ = new PlayerPanel(host_, tabTurnOptions_);
+  dialogs_ = new TurnDialogs(host_, this);
   news_ = Announcer::Of(this);
-  autoSave_ = std::make_unique<saves::AutoSave>(keeper_, game_,
-                                                [this](const std::string& problem) { game_.AddMarquee(problem); });
+  showing_ = new Showing(this);
+  showing_->SetAnimations(host_.Table().DiceAnimation, host_.Table().MoveAnimation);
+  connect(showing_, &Showing::Tumble, this, [this](int face1, int face2) {
+    ShowDieFace(1, face1);
+    ShowDieFace(2, face2);
+  });
+  connect(showing_, &Showing::Show, this, &frmDeedhold::Show);
+  connect(showing_, &Showing::Done, this, &frmDeedhold::ShowingDone);
+  connect(&host_, &GameHost::Happened, this, [this](const std::vector<Happening>& events) {
+    if (!showing_->Busy()) qApp->installEventFilter(this);
+    showing_->Add(events);
+  });
+  connect(&host_, &GameHost::Changed, this, &frmDeedhold::Refresh);
+  connect(&host_, &GameHost::GameBegan, this, &frmDeedhold::BeginShowing);
+  host_.SetShowsMoves(true);
 }
 
 frmDeedhold::~frmDeedhold() {
   // The panel and the dialogs read the game while they are torn down, so they go while it
   // still exists rather than after it, with the rest of the window.
   closing_ = true;
+  host_.SetShowsMoves(false);
+  qApp->removeEventFilter(this);
   Timer1_->stop();
   for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) delete child;
@@ -183,7 +208,7 @@ void frmDeedhold::NewGameFromMenu() {
 }
 
 int frmDeedhold::RunNewGameDialog() {
-  frmNewGame dialog(game_, keeper_, this);
+  frmNewGame dialog(host_, this);
   const int result = dialog.exec();
   if (result == QDialog::Accepted) ShowOptions();
   return result;
@@ -191,12 +216,14 @@ int frmDeedhold::RunNewGameDialog() {
 
 void frmDeedhold::ShowOptions() {
   for (const OptionBox& option : kOptionBoxes) {
-    if (option.flag == nullptr) continue;
+    if (option.option == Option::None) continue;
     auto* box = findChild<QCheckBox*>(QString::fromLatin1(option.name));
+    if (box->isChecked() == IsOn(host_, option.option)) continue;
     const QSignalBlocker quiet(box);  // the game already holds what the box will show
-    box->setChecked(game_.*option.flag);
+    box->setChecked(IsOn(host_, option.option));
   }
-  lblMarquee_->setVisible(game_.OptShowMarquee);
+  if (lblMarquee_->isVisible() != host_.Table().MessageLine) lblMarquee_->setVisible(host_.Table().MessageLine);
+  showing_->SetAnimations(host_.Table().DiceAnimation, host_.Table().MoveAnimation);
 }
 
 void frmDeedhold::BuildBoard(QWidget* client) {
@@ -294,9 +321,10 @@ void frmDeedhold::BuildDice(QWidget* turnPanel) {
     picDice_(die)->setScaledContents(true);
     picDice_(die)->setAccessibleName(FromEngine(texts::DieName(die)));
     ShowDieFace(die, die);
-    // The computer clicks its own dice; a person's click then does nothing.
     connect(picDice_(die), &ClickablePicture::clicked, this, [this] {
-      if (!hands_->ComputerAsked()) game_.ClickDice();
+      // The dice are the current player's; a computer's seat refuses a person's click.
+      const std::string refusal = host_.Apply(Answer(MoveKind::Roll, game_.Waiting.Player));
+      if (!refusal.empty() && game_.Waiting.Kind != Decision::NoGame) news_->Say(FromEngine(texts::Refused(refusal)));
     });
   }
   const std::array<int, 2> starLefts{90, 2340};
@@ -317,18 +345,33 @@ void frmDeedhold::BuildOptions(QWidget* page) {
     // box, the box grows rightwards so that no caption is cut off.
     UseDesignFont(box);
     box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
-    box->setChecked(option.flag != nullptr && game_.*option.flag);
-    connect(box, &QCheckBox::toggled, this, [this, flag = option.flag](bool on) { ApplyOption(flag, on); });
+    box->setChecked(IsOn(host_, option.option));
+    connect(box, &QCheckBox::toggled, this, [this, which = static_cast<int>(option.option)](bool on) {
+      ApplyOption(which, on);
+    });
   }
 }
 
-void frmDeedhold::ApplyOption(bool modDeedhold::*flag, bool on) {
-  if (flag != nullptr) game_.*flag = on;
-  if (flag == &modDeedhold::OptFreeParkingMoney) {
-    lblFreeParkCash_->hide();  // shown again, if still on, when the next turn begins
-  } else if (flag == &modDeedhold::OptShowMarquee) {
-    lblMarquee_->setVisible(on);
+void frmDeedhold::ApplyOption(int box, bool on) {
+  const auto option = static_cast<Option>(box);
+  const TableState& table = host_.Table();
+  RulesOptions rules{game_.OptFreeParkingMoney, game_.OptAuction};
+  switch (option) {
+    case Option::DiceAnimation: host_.SetTableOptions(on, table.MoveAnimation, table.MessageLine); break;
+    case Option::MoveAnimation: host_.SetTableOptions(table.DiceAnimation, on, table.MessageLine); break;
+    case Option::MessageLine: host_.SetTableOptions(table.DiceAnimation, table.MoveAnimation, on); break;
+    case Option::FreeParkingMoney:
+      rules.FreeParkingMoney = on;
+      host_.Apply(OptionsMove(rules));
+      lblFreeParkCash_->hide();  // shown again, if still on, when the next turn begins
+      break;
+    case Option::Auction:
+      rules.Auction = on;
+      host_.Apply(OptionsMove(rules));
+      break;
+    case Option::None: break;
   }
+  ShowOptions();
 }
 
 void frmDeedhold::BuildMenu() {
@@ -351,51 +394,109 @@ void frmDeedhold::UpdateTabs() {
   panel_->UpdateTabs();
 }
 
+void frmDeedhold::Refresh() {
+  ShowOptions();
+  if (showing_->Busy()) {
+    stale_ = true;  // the board and panels catch up as the showing ends
+    return;
+  }
+  UpdateTabs();
+}
+
+void frmDeedhold::BeginShowing() {
+  // Nothing of the old game is shown in the new one.
+  showing_->Cut();
+  qApp->removeEventFilter(this);
+  stale_ = false;
+  marqueeLine_.assign(static_cast<std::size_t>(texts::kMarqueeWidth), ' ');
+  lblMarquee_->setText(FromEngine(marqueeLine_));
+  released_ = host_.Table().Messages.size();  // a resumed game's own messages still to come
+  if (released_ > 0 && !Timer1_->isActive()) Timer1_->start();
+  toldTurn_.clear();
+  ShowDoublesStars(false);
+  dialogs_->Reset();
+}
+
+void frmDeedhold::Show(const Happening& event) {
+  std::visit(
+      [this](const auto& what) {
+        using Event = std::decay_t<decltype(what)>;
+        if constexpr (std::is_same_v<Event, shown::Dice>) {
+          ShowDieFace(1, what.Die1);
+          ShowDieFace(2, what.Die2);
+          news_->Say(FromEngine(texts::RollAnnouncement(game_.Players(game_.CurPlayer).Name, what.Die1, what.Die2)));
+        } else if constexpr (std::is_same_v<Event, shown::Stars>) {
+          ShowDoublesStars(what.Shown);
+        } else if constexpr (std::is_same_v<Event, shown::TokenShown>) {
+          SetUpToken(what.Player, what.Shown);
+        } else if constexpr (std::is_same_v<Event, shown::Token>) {
+          MoveToken(what.Player, what.Space);
+        } else if constexpr (std::is_same_v<Event, shown::TurnPanel>) {
+          ShowTurnPanel();
+        } else if constexpr (std::is_same_v<Event, shown::Message>) {
+          ShowMessage(what);
+        } else {
+          // What the panel's buttons may do has changed: the player it acts for, building allowed again.
+          UpdateTabs();
+          // While the window closes, no new window opens: the program is ending.
+          if (!closing_) dialogs_->DecisionWaiting(what.Waiting);
+        }
+      },
+      event);
+}
+
+void frmDeedhold::ShowingDone() {
+  qApp->removeEventFilter(this);
+  if (stale_) {
+    stale_ = false;
+    UpdateTabs();
+  }
+  host_.ShowingDone();
+}
+
+bool frmDeedhold::eventFilter(QObject* watched, QEvent* event) {
+  const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (input && widget != nullptr && widget->window() == this && showing_->Busy()) {
+    showing_->Hurry();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void frmDeedhold::StepMarquee() {
-  const std::size_t queued = game_.MarqueeText.size();
-  marqueeLine_ = texts::MarqueeStep(marqueeLine_, game_.MarqueeText);
-  toldQueue_ -= std::min(toldQueue_, queued - game_.MarqueeText.size());
+  // The line scrolls only as far as the showing has reached; the host keeps the rest queued.
+  const std::string& queue = host_.Table().Messages;
+  std::string reached = queue.substr(0, std::min(released_, queue.size()));
+  const std::size_t before = reached.size();
+  marqueeLine_ = texts::MarqueeStep(marqueeLine_, reached);
+  const std::size_t shown = before - reached.size();
+  released_ -= shown;
+  host_.MessagesShown(shown);
   lblMarquee_->setText(FromEngine(marqueeLine_));
   // Further ticks would only scroll blanks into blanks; an idle game should not wake ten
   // times a second for that.
   const bool blank = marqueeLine_.find_first_not_of(' ') == std::string::npos;
-  if (blank && game_.MarqueeText.empty()) Timer1_->stop();
+  if (blank && released_ == 0) Timer1_->stop();
 }
 
-void frmDeedhold::MarqueeWaiting() {
+void frmDeedhold::ShowMessage(const shown::Message& message) {
+  released_ += message.Queued;
   if (!Timer1_->isActive()) Timer1_->start();  // restarting a running timer would delay its tick
   // A screen reader hears the new message at once and whole, not as it scrolls by.
-  TellSettledRoll();
-  std::string message = game_.MarqueeText.substr(std::min(toldQueue_, game_.MarqueeText.size()));
-  toldQueue_ = game_.MarqueeText.size();
-  const std::string separator = texts::kMarqueeSeparator;
-  if (message.starts_with(separator)) message.erase(0, separator.size());
-  lblMarquee_->setAccessibleName(FromEngine(texts::MessageLineName(message)));
-  news_->Say(FromEngine(texts::Spoken(message)));
-}
-
-void frmDeedhold::TellSettledRoll() {
-  if (!rollShown_) return;
-  rollShown_ = false;
-  news_->Say(FromEngine(texts::RollAnnouncement(game_.Players(game_.CurPlayer).Name, shownFaces_[0], shownFaces_[1])));
+  lblMarquee_->setAccessibleName(FromEngine(texts::MessageLineName(message.Text)));
+  news_->Say(FromEngine(texts::Spoken(message.Text)));
 }
 
 void frmDeedhold::ShowDieFace(int die, int face) {
-  shownFaces_.at(static_cast<std::size_t>(die - 1)) = face;
-  // Both dice showing during a roll: settled, unless a pause of the animation follows.
-  rollShown_ = die == 2 && !AtRest(game_.Waiting);
   picDice_(die)->setPixmap(imgDice_(face)->pixmap());
   picDice_(die)->setAccessibleDescription(FromEngine(texts::DieDescription(die, face)));
 }
 
 void frmDeedhold::ShowDoublesStars(bool shown) {
-  for (QLabel* star : imgStar_) star->setVisible(shown);
-}
-
-TokenOffset frmDeedhold::MeasureTokenOffset(PlayerIndex player) {
-  const layout::TwipsPoint start = layout::kTokenStarts.at(static_cast<std::size_t>(player - 1));
-  return {static_cast<Integer>(start.left - layout::kTokenBox.left),
-          static_cast<Integer>(start.top - layout::kTokenBox.top)};
+  for (QLabel* star : imgStar_) {
+    if (star->isVisible() != shown) star->setVisible(shown);
+  }
 }
 
 void frmDeedhold::SetUpToken(PlayerIndex player, bool shown) {
@@ -413,47 +514,34 @@ QPixmap frmDeedhold::TokenPicture(Integer player) {
   const LoadedPicture own = LoadPicture(FromEngine(record.IconFile));
   if (own.ok()) return own.Pixmap;
   // A player's own picture that cannot be read gives way to the built-in one of the same number.
-  game_.AddMarquee(own.Error.toStdString());
+  host_.Post(own.Error.toStdString());
   return BuiltInTokenPicture(player, player);
 }
 
 QPixmap frmDeedhold::BuiltInTokenPicture(Integer player, Long iconNum) {
   const LoadedPicture file = LoadProgramPicture(FromEngine(TokenFileName(iconNum)));
   if (file.ok()) return file.Pixmap;
-  game_.AddMarquee(file.Error.toStdString());
+  host_.Post(file.Error.toStdString());
   return BuiltInPicture(QStringLiteral("token%1.png").arg(player));
 }
 
-void frmDeedhold::MoveToken(PlayerIndex player, SpaceIndex space, Integer dx, Integer dy) {
-  TellSettledRoll();
+void frmDeedhold::MoveToken(PlayerIndex player, SpaceIndex space) {
+  // Each token keeps its own place within a space, as it stood at the start.
+  const layout::TwipsPoint start = layout::kTokenStarts.at(static_cast<std::size_t>(player - 1));
+  const QPoint offset(Px(start.left - layout::kTokenBox.left), Px(start.top - layout::kTokenBox.top));
   const QWidget* marker = shpPos_.at(static_cast<std::size_t>(space));
-  imgPlayer_(player)->move(marker->pos() + QPoint(Px(dx), Px(dy)));
-  imgPlayer_(player)->setAccessibleName(FromEngine(texts::TokenPlaceName(game_, player)));
+  imgPlayer_(player)->move(marker->pos() + offset);
+  imgPlayer_(player)->setAccessibleName(FromEngine(texts::TokenPlaceName(game_, player, space)));
   // The position text follows the moving token, so an offer or a payment never shows
   // beside the name of the space the player has left.
-  if (player == game_.CurPlayer) ShowPosition(FromEngine(texts::PositionText(game_, player)));
+  if (player == game_.CurPlayer) ShowPosition(FromEngine(texts::PositionOn(game_, space)));
 }
 
 void frmDeedhold::ShowPosition(const QString& text) {
+  if (lblPosition_->text() == text) return;
   lblPosition_->setText(text);
   // The label grows and shrinks with its text, as long place names need.
   lblPosition_->resize(lblPosition_->sizeHint().width(), lblPosition_->height());
-}
-
-bool frmDeedhold::Pause(int milliseconds) {
-  rollShown_ = false;  // the faces were a frame of the dice animation
-  if (closing_) return false;
-  if (milliseconds <= 0) {
-    QCoreApplication::processEvents();
-    return !closing_;
-  }
-  // Timers keep firing and clicks keep arriving while the game waits; closing the window
-  // ends the wait at once.
-  QEventLoop wait;
-  QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
-  connect(this, &frmDeedhold::Closing, &wait, &QEventLoop::quit);
-  wait.exec();
-  return !closing_;
 }
 
 void frmDeedhold::ShowTurnPanel() {
@@ -476,19 +564,8 @@ void frmDeedhold::ShowTurnPanel() {
   toldTurn_ = turn;
 }
 
-void frmDeedhold::RefreshPlayerPanel() { UpdateTabs(); }
-
-void frmDeedhold::DecisionWaiting(const GameState& state) {
-  autoSave_->SaveNow();
-  // What the panel's buttons may do has changed: the player it acts for, building allowed again.
-  UpdateTabs();
-  // While the window closes, no new window opens: the program is ending.
-  if (!closing_) dialogs_->DecisionWaiting(state.Waiting);
-}
-
 void frmDeedhold::closeEvent(QCloseEvent* event) {
-  // The message line's queue as it stands, so that a resumed game shows what was still to come.
-  autoSave_->SaveNow();
+  host_.Close();
   closing_ = true;
   emit Closing();
   QMainWindow::closeEvent(event);

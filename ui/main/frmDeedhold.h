@@ -7,17 +7,12 @@
 #include <string>
 
 #include "engine/Game.h"
-#include "engine/Random.h"
-#include "saves/GameKeeper.h"
+#include "host/GameHost.h"
 
 class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTimer;
-
-namespace deedhold::saves {
-class AutoSave;
-}
 
 namespace deedhold::ui {
 
@@ -25,23 +20,21 @@ class Announcer;
 class BoardBuildings;
 class ClickablePicture;
 class PlayerPanel;
-class ComputerHands;
+class Showing;
 class TurnDialogs;
 
 // The game's main window: the board with the tokens, the message line, the turn panel
-// with the dice and the tabs, and the options. It owns the game and is the engine's
-// table: the rules call it to show what happens and to announce what they wait for. The
-// game in play is kept on disk in the user's games folder at every rest.
-class frmDeedhold final : public QMainWindow, public TableInterface {
+// with the dice and the tabs, and the options. It shows the game its host holds, at the
+// pace of the animations, and sends the host the moves a person makes.
+class frmDeedhold final : public QMainWindow {
   Q_OBJECT
  public:
   // When the window goes on screen: when `Start` shows it, or at once, before its contents
   // are built, so that a player starting the program sees it without waiting for them.
   enum class Opening { OnStart, BeforeContents };
 
-  // Fills the board and blanks the message line. `random` replaces the clock-seeded
-  // source (tests script the dice with it) and must outlive the window.
-  explicit frmDeedhold(RandomSource* random = nullptr, Opening opening = Opening::OnStart);
+  // Fills the board and blanks the message line. The host must outlive the window.
+  explicit frmDeedhold(GameHost& host, Opening opening = Opening::OnStart);
   ~frmDeedhold() override;
 
   // Shows the window and then the new-game dialog, modally. False when the players chose
@@ -50,7 +43,9 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   // File > New Game: the new-game dialog over the game in play, which Cancel returns to.
   void NewGameFromMenu();
 
-  modDeedhold& Game() { return game_; }
+  GameHost& Host() { return host_; }
+  // For tests that set up a position before playing on.
+  modDeedhold& Game() { return host_.GameToArrange(); }
   // Refreshes the player panel for the player it acts for (the payer while a debt waits),
   // and the buildings on the board.
   void UpdateTabs();
@@ -58,24 +53,14 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   // and nothing waits, the timer sleeps until the next message.
   void StepMarquee();
 
-  // ---- The engine's table ----
-  void ShowDieFace(int die, int face) override;
-  void ShowDoublesStars(bool shown) override;
-  TokenOffset MeasureTokenOffset(PlayerIndex player) override;
-  void SetUpToken(PlayerIndex player, bool shown) override;
-  void MoveToken(PlayerIndex player, SpaceIndex space, Integer dx, Integer dy) override;
-  bool Pause(int milliseconds) override;
-  void ShowTurnPanel() override;
-  void MarqueeWaiting() override;
-  void RefreshPlayerPanel() override;
-  void DecisionWaiting(const GameState& state) override;
-
  signals:
   // The window is closing: the program ends.
   void Closing();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A click or a key while the showing runs hurries it, and does nothing else.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The black area the board and the turn panel are placed on, at its final size.
@@ -92,25 +77,32 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   int RunNewGameDialog();
   // The option boxes show the game's options (a resumed game brings its own).
   void ShowOptions();
-  void ApplyOption(bool modDeedhold::*flag, bool on);
+  void ApplyOption(int box, bool on);
   void ShowPosition(const QString& text);
-  // Tells a screen reader the roll once both dice have settled.
-  void TellSettledRoll();
+  // A new or resumed game: the showing of the old one stops and the message line is blank.
+  void BeginShowing();
+  void Show(const Happening& event);
+  void ShowDieFace(int die, int face);
+  void ShowDoublesStars(bool shown);
+  void SetUpToken(PlayerIndex player, bool shown);
+  void MoveToken(PlayerIndex player, SpaceIndex space);
+  void ShowTurnPanel();
+  void ShowMessage(const shown::Message& message);
+  void ShowingDone();
+  // The game changed: what shows is refreshed now, or once the showing has caught up.
+  void Refresh();
   QPixmap TokenPicture(Integer player);
   QPixmap BuiltInTokenPicture(Integer player, Long iconNum);
 
-  ClockRandom clockRandom_;
-  modDeedhold game_;
-  saves::GameKeeper keeper_{saves::GamesFolder()};
-  // Goes before the keeper and the game: its last write lands while the game is still locked.
-  std::unique_ptr<saves::AutoSave> autoSave_;
+  GameHost& host_;
+  const modDeedhold& game_;
+  Showing* showing_ = nullptr;
+  bool stale_ = false;  // the game changed while the showing ran
   bool closing_ = false;
   std::string marqueeLine_;
-  // How much of the message queue a screen reader has been told; the rest is new.
-  std::size_t toldQueue_ = 0;
+  // How much of the host's message queue the showing has reached; the line scrolls no further.
+  std::size_t released_ = 0;
   std::string toldTurn_;
-  std::array<int, 2> shownFaces_{1, 2};
-  bool rollShown_ = false;
 
   std::array<QWidget*, kJailCell + 1> shpPos_{};
   OneBased<QLabel*> imgPlayer_{kMaxPlayers};
@@ -127,7 +119,6 @@ class frmDeedhold final : public QMainWindow, public TableInterface {
   QTimer* Timer1_ = nullptr;
   BoardBuildings* buildings_ = nullptr;
   PlayerPanel* panel_ = nullptr;
-  ComputerHands* hands_ = nullptr;
   TurnDialogs* dialogs_ = nullptr;
   Announcer* news_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/Game.h"
+#include "host/GameHost.h"
 #include "engine/Texts.h"
 #include "ui/common/ControlNames.h"
 #include "ui/common/PasteGuard.h"
@@ -63,8 +64,7 @@ QLabel* IconPicture(const QString& name) {
 
 }  // namespace
 
-frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* parent)
-    : QDialog(parent), game_(game), keeper_(keeper) {
+frmNewGame::frmNewGame(GameHost& host, QWidget* parent) : QDialog(parent), host_(host), game_(host.Game()) {
   setObjectName(QStringLiteral("frmNewGame"));
   for (int slot = 1; slot <= kSlots; ++slot) {
     PlayerNames(slot) = QString::fromStdString(texts::DefaultPlayerName(slot));
@@ -74,8 +74,8 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
 
   SSTab1_ = Named(new QTabWidget, QStringLiteral("SSTab1"));
   SSTab1_->addTab(BuildNewGamePage(), QStringLiteral("New Game"));
-  gamePages_(1) = new SavedGamesPage(SavedGamesPage::Shelf::Saved, keeper_);
-  gamePages_(2) = new SavedGamesPage(SavedGamesPage::Shelf::Recent, keeper_);
+  gamePages_(1) = new SavedGamesPage(SavedGamesPage::Shelf::Saved, host_.Keeper());
+  gamePages_(2) = new SavedGamesPage(SavedGamesPage::Shelf::Recent, host_.Keeper());
   SSTab1_->addTab(gamePages_(1), QStringLiteral("Load Game"));
   SSTab1_->addTab(gamePages_(2), QStringLiteral("Recent Games"));
   for (SavedGamesPage* page : gamePages_) connect(page, &SavedGamesPage::ResumeRequested, this, &frmNewGame::ResumeGame);
@@ -91,7 +91,7 @@ frmNewGame::frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* pa
 
   for (int choice = 1; choice <= kSlots; ++choice) {
     const LoadedPicture icon = LoadProgramPicture(QString::fromStdString(TokenFileName(choice)));
-    if (!icon.ok()) game_.AddMarquee(icon.Error.toStdString());
+    if (!icon.ok()) host_.Post(icon.Error.toStdString());
     imgIcon_(choice)->setPixmap(icon.Pixmap);
   }
   ShowChosenPicture();
@@ -370,23 +370,22 @@ void frmNewGame::BeginClicked() {
     }
     players.push_back(player);
   }
-  const std::vector<Integer> order =
-      chkRandomFirst_->isChecked() ? game_.RandomTurnOrder(count) : FixedTurnOrder(places, count);
+  // A drawn order comes from the new game's own dice.
+  const std::optional<std::vector<Integer>> order =
+      chkRandomFirst_->isChecked() ? std::nullopt : std::optional(FixedTurnOrder(places, count));
   accept();
-  keeper_.BeginNew();
-  game_.NewGame(players, order);
+  host_.NewGame(players, order);
 }
 
 void frmNewGame::ResumeGame(const QString& path) {
-  saves::Resumable resumed = keeper_.Resume(path);
-  if (!resumed.State) {
+  const std::string problem = host_.Resume(path);
+  if (!problem.empty()) {
     // The dialog stays open on its list, and the game in play, if any, goes on unchanged.
-    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, QString::fromStdString(resumed.Problem));
+    ShowPlainMessage(this, QMessageBox::Warning, texts::kCannotResumeTitle, QString::fromStdString(problem));
     for (SavedGamesPage* page : gamePages_) page->Refresh();
     return;
   }
   accept();
-  game_.Resume(std::move(*resumed.State));
 }
 
 void frmNewGame::ShowPropertyList() {

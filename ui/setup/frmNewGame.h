@@ -17,6 +17,7 @@ class QScrollBar;
 class QTabWidget;
 
 namespace deedhold {
+class GameHost;
 class modDeedhold;
 }
 
@@ -42,8 +43,8 @@ class frmNewGame final : public QDialog {
   static constexpr int kLoadGamePage = 1;
   static constexpr int kRecentGamesPage = 2;
 
-  // `keeper` keeps the game that begins or resumes here on disk.
-  frmNewGame(modDeedhold& game, saves::GameKeeper& keeper, QWidget* parent = nullptr);
+  // The game begins or resumes in `host`, which keeps it on disk.
+  frmNewGame(GameHost& host, QWidget* parent = nullptr);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,8 +80,8 @@ class frmNewGame final : public QDialog {
   void LoadCustomPicture(const QString& path);
   void ShowChosenPicture();
 
-  modDeedhold& game_;
-  saves::GameKeeper& keeper_;
+  GameHost& host_;
+  const modDeedhold& game_;
 
   // One entry per possible player, 1..8, whatever the number of players.
   OneBased<QString> PlayerNames{kSlots};
