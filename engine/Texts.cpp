@@ -525,6 +525,8 @@ std::string NumberFromTo(long long low, long long high) {
 
 std::string PlayersFromTo(int low, int high) { return "a list of " + Num(low) + " to " + Num(high) + " players"; }
 
+std::string GamePlayers(int count) { return "a list of the game's " + Num(count) + " players"; }
+
 std::string PlayerList(const std::vector<std::string>& names) {
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;

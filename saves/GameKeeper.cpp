@@ -30,18 +30,18 @@ Checked Check(const QString& path) {
   const FileRead file = ReadGameFile(path);
   if (file.Problem) return {{}, Message(*file.Problem, path)};
   LoadedSave save = ReadSave(file.Bytes);
-  if (!save.State) return {{}, Message(save.Problem, path, save.Detail)};
+  if (!save.Game) return {{}, Message(save.Problem, path, save.Detail)};
   return {std::move(save), {}};
 }
 
 GameListing ListingOf(const QFileInfo& file) {
   GameListing listing{file.absoluteFilePath(), file.lastModified().toUTC(), {}, {}, false, {}};
   Checked checked = Check(listing.Path);
-  if (!checked.Save.State) {
+  if (!checked.Save.Game) {
     listing.Damage = std::move(checked.Problem);
     return listing;
   }
-  const GameState& game = *checked.Save.State;
+  const GameState& game = checked.Save.Game->State;
   listing.LastPlayed = checked.Save.Stamps.LastPlayed;
   for (const PlayerRec& player : game.Players) listing.Players.push_back(player.Name);
   listing.Finished = game.Winner != 0;
@@ -95,17 +95,17 @@ Resumable GameKeeper::Resume(const QString& path) {
   auto lock = inFolder && !current ? std::make_unique<GameLock>(absolute) : nullptr;
   if (lock && !lock->TryLock()) return {std::nullopt, Message(SaveProblem::InUse, absolute)};
   Checked checked = Check(absolute);
-  if (!checked.Save.State) return {std::nullopt, std::move(checked.Problem)};
+  if (!checked.Save.Game) return {std::nullopt, std::move(checked.Problem)};
 
   if (!current) {
     lock_ = std::move(lock);
     path_ = inFolder ? absolute : NewPath();
   }
   started_ = checked.Save.Stamps.Started;
-  return {std::move(checked.Save.State), {}};
+  return {std::move(checked.Save.Game), {}};
 }
 
-SaveJob GameKeeper::Prepare(const GameState& state) {
+SaveJob GameKeeper::Prepare(const SavedGame& game) {
   if (path_.isEmpty()) return {};
   if (!QDir().mkpath(folder_)) return {{}, {}, Message(SaveProblem::NotWritten, path_, "the folder cannot be made")};
   if (!lock_) {
@@ -113,11 +113,11 @@ SaveJob GameKeeper::Prepare(const GameState& state) {
     lock_ = std::make_unique<GameLock>(path_);
     if (!lock_->TryLock()) return {{}, {}, Message(SaveProblem::InUse, path_)};
   }
-  return {path_, WriteSave(state, {started_, QDateTime::currentDateTimeUtc()}), {}};
+  return {path_, WriteSave(game, {started_, QDateTime::currentDateTimeUtc()}), {}};
 }
 
-std::string GameKeeper::Save(const GameState& state) {
-  const SaveJob job = Prepare(state);
+std::string GameKeeper::Save(const SavedGame& game) {
+  const SaveJob job = Prepare(game);
   if (job.Path.isEmpty()) return job.Problem;
   if (const auto failure = WriteGameFile(job.Path, job.Bytes)) return WriteFailure(job.Path, *failure);
   return {};

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameState.h"
 #include "saves/SaveFormat.h"
 
 namespace deedhold::saves {
@@ -40,7 +39,7 @@ struct SaveJob {
 
 // A game read back for resuming, or the message saying why it cannot be.
 struct Resumable {
-  std::optional<GameState> State;
+  std::optional<SavedGame> Game;
   std::string Problem;
 };
 
@@ -70,9 +69,9 @@ class GameKeeper {
   Resumable Resume(const QString& path);
   // The save of the game in play, ready to be written to its file (locked, its folder made);
   // nothing to write before a game has begun or been resumed.
-  SaveJob Prepare(const GameState& state);
+  SaveJob Prepare(const SavedGame& game);
   // Writes the game in play at once. Empty when written, otherwise the message naming the file.
-  std::string Save(const GameState& state);
+  std::string Save(const SavedGame& game);
   // Deletes a game file that no program has open. Empty when deleted, otherwise the message.
   std::string Remove(const QString& path);
 

@@ -1,5 +1,6 @@
 #include "saves/JsonFields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Texts.h"
@@ -42,18 +43,21 @@ bool JsonFields::Flag(const QJsonObject& record, const QString& key, const QStri
   return value.toBool(false);
 }
 
-std::string JsonFields::Text(const QJsonObject& record, const QString& key, const QString& where, bool printable) {
-  const QJsonValue value = record.value(key);
+std::string JsonFields::CheckText(const QJsonValue& value, const QString& where, bool printable) {
   if (!value.isString()) {
-    Wrong(Inside(where, key), texts::kText);
+    Wrong(where, texts::kText);
     return {};
   }
   std::string text = value.toString().toStdString();
   if (printable && texts::Printable(text) != text) {
-    Wrong(Inside(where, key), texts::kPrintableText);
+    Wrong(where, texts::kPrintableText);
     return {};
   }
   return text;
+}
+
+std::string JsonFields::Text(const QJsonObject& record, const QString& key, const QString& where, bool printable) {
+  return CheckText(record.value(key), Inside(where, key), printable);
 }
 
 QJsonArray JsonFields::List(const QJsonObject& record, const QString& key, const QString& where) {
@@ -77,6 +81,23 @@ QJsonObject JsonFields::RecordAt(const QJsonArray& list, qsizetype index, const 
 long long JsonFields::NumberAt(const QJsonArray& list, qsizetype index, const QString& where, long long low,
                                long long high) {
   return CheckNumber(list.at(index), Inside(where, index), low, high);
+}
+
+std::string JsonFields::TextAt(const QJsonArray& list, qsizetype index, const QString& where, bool printable) {
+  return CheckText(list.at(index), Inside(where, index), printable);
+}
+
+long long JsonFields::NumberIn(const QString& text, const QString& where, long long low, long long high) {
+  // Digits alone, with a sign for a negative number: no spaces, no exponent, no fraction.
+  const QStringView digits = text.startsWith(QLatin1Char('-')) ? QStringView(text).mid(1) : QStringView(text);
+  const bool wellFormed = !digits.isEmpty() && digits.size() <= 18 &&
+                          std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+  const long long number = wellFormed ? text.toLongLong() : 0;
+  if (!wellFormed || number < low || number > high) {
+    Wrong(where, texts::NumberFromTo(low, high));
+    return low;
+  }
+  return number;
 }
 
 }  // namespace deedhold::saves

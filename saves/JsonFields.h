@@ -24,15 +24,19 @@ class JsonFields {
   std::string Text(const QJsonObject& record, const QString& key, const QString& where, bool printable);
   QJsonArray List(const QJsonObject& record, const QString& key, const QString& where);
   QJsonObject Record(const QJsonObject& record, const QString& key, const QString& where);
-  // Entry `index` of a list as a record, or as a number.
+  // Entry `index` of a list as a record, a number or a text.
   QJsonObject RecordAt(const QJsonArray& list, qsizetype index, const QString& where);
   long long NumberAt(const QJsonArray& list, qsizetype index, const QString& where, long long low, long long high);
+  std::string TextAt(const QJsonArray& list, qsizetype index, const QString& where, bool printable);
+  // A whole number written in decimal digits inside a text, such as a move's record.
+  long long NumberIn(const QString& text, const QString& where, long long low, long long high);
   // Records a problem found by the loader itself rather than by a read.
   void Fail(const std::string& problem);
 
  private:
   void Wrong(const QString& where, const std::string& expected);
   long long CheckNumber(const QJsonValue& value, const QString& where, long long low, long long high);
+  std::string CheckText(const QJsonValue& value, const QString& where, bool printable);
 
   std::string problem_;
 };

@@ -3,21 +3,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "saves/JsonFields.h"
+#include "saves/MoveRecords.h"
+#include "saves/Names.h"
 
 namespace deedhold::saves {
 
 namespace {
 
 using texts::SaveProblem;
-
-// The names the file gives the values of the state's enumerations.
-template <class E, std::size_t N>
-using Names = std::array<std::pair<const char*, E>, N>;
 
 constexpr Names<Decision, 9> kDecisions{{{"roll", Decision::Roll},
                                          {"offer", Decision::Offer},
@@ -42,17 +40,15 @@ constexpr Names<AuctionPhase, 4> kPhases{{{"ready", AuctionPhase::Ready},
 
 // Wide enough for any ledger a game can reach, and exact in a JSON number.
 constexpr long long kLedgerLimit = 1LL << 52;
+// The file of the first version, written before the dice, the table's state and the moves
+// were kept apart: the table's options and messages stand among the rules' ones, and each
+// player has a token offset.
+constexpr long long kFirstVersion = 1;
 constexpr long long kTokenOffsetLimit = 1000;  // twips; the token box is smaller
+constexpr int kDiceWords = 4;
+constexpr int kHexDigits = 16;
 constexpr Long kMaxCash = std::numeric_limits<Long>::max();
 constexpr Integer kMaxAmount = std::numeric_limits<Integer>::max();
-
-template <class E, std::size_t N>
-QString NameOf(const Names<E, N>& names, E value) {
-  for (const auto& [name, item] : names) {
-    if (item == value) return QLatin1String(name);
-  }
-  return {};
-}
 
 QString Key(const char* key) { return QLatin1String(key); }
 
@@ -75,8 +71,6 @@ QJsonObject WritePlayer(const PlayerRec& player) {
           {Key("jailTurns"), player.JailTurns},
           {Key("bankrupt"), player.Bankrupt},
           {Key("computer"), player.Computer},
-          {Key("tokenDX"), player.TokenDX},
-          {Key("tokenDY"), player.TokenDY},
           {Key("owned"), owned}};
 }
 
@@ -120,52 +114,102 @@ QJsonObject WriteTrade(const TradeOffer& trade) {
           {Key("getCash"), static_cast<qint64>(trade.GetCash)}};
 }
 
+// The rules' value, field by field: the top level of a file, and its start.
+QJsonObject WriteState(const GameState& state) {
+  QJsonArray players;
+  for (const PlayerRec& player : state.Players) players.append(WritePlayer(player));
+  QJsonArray owners;
+  for (const PropertyRec& prop : state.Props) owners.append(static_cast<int>(prop.Owner));
+  QJsonArray order;
+  for (PlayerIndex player : state.TurnOrder) order.append(static_cast<int>(player));
+  QJsonObject fields{
+      {Key("options"), QJsonObject{{Key("freeParkingMoney"), state.OptFreeParkingMoney},
+                                   {Key("auction"), state.OptAuction}}},
+      {Key("players"), players},
+      {Key("owners"), owners},
+      {Key("turnOrder"), order},
+      {Key("currentPlayer"), static_cast<int>(state.CurPlayer)},
+      {Key("diceTotal"), state.DiceTotal},
+      {Key("rolledDoubles"), state.RolledDoubles},
+      {Key("doublesCount"), state.DoublesCount},
+      {Key("offerProperty"), static_cast<int>(state.OfferProp)},
+      {Key("offerPlayer"), static_cast<int>(state.OfferPlayer)},
+      {Key("pot"), state.FreeParkingCash},
+      {Key("bankLedger"), static_cast<qint64>(state.BankLedger)},
+      {Key("winner"), static_cast<int>(state.Winner)},
+      {Key("waiting"), QJsonObject{{Key("decision"), NameOf(kDecisions, state.Waiting.Kind)},
+                                   {Key("player"), static_cast<int>(state.Waiting.Player)},
+                                   {Key("notice"), NameOf(kNotices, state.Waiting.Notice)}}},
+  };
+  if (state.Debt) fields.insert(Key("debt"), WriteDebt(*state.Debt));
+  if (state.CurrentAuction) fields.insert(Key("auction"), WriteAuction(*state.CurrentAuction, state.NumPlayers));
+  if (state.ProposedTrade) fields.insert(Key("trade"), WriteTrade(*state.ProposedTrade));
+  return fields;
+}
+
+QJsonArray WriteDice(const GameDice::State& dice) {
+  QJsonArray words;
+  for (std::uint64_t word : dice) words.append(QString::number(word, 16).rightJustified(kHexDigits, QLatin1Char('0')));
+  return words;
+}
+
+QJsonObject WriteTable(const TableState& table) {
+  return {{Key("diceAnimation"), table.DiceAnimation},
+          {Key("moveAnimation"), table.MoveAnimation},
+          {Key("messageLine"), table.MessageLine},
+          {Key("messages"), QString::fromStdString(table.Messages)}};
+}
+
 // ---- Reading ----
 
-// Reads a state field by field. Every number is checked against the range its field can
-// take in this game (player numbers against the players in the file), so nothing read
-// can index outside a table; what ties the fields together is left to the engine's check.
-class Reader {
+// Reads a state field by field from `record` (the top level of a file, or its start, named
+// by `where`). Every number is checked against the range its field can take in this game
+// (player numbers against the players in the file), so nothing read can index outside a
+// table; what ties the fields together is left to the engine's check.
+class StateReader {
  public:
-  explicit Reader(const QJsonObject& root) : root_(root) {}
+  StateReader(JsonFields& fields, const QJsonObject& record, QString where, long long version)
+      : fields_(fields), record_(record), where_(std::move(where)), version_(version) {}
 
-  const JsonFields& Fields() const { return fields_; }
+  // The number of players read; 0 before Read, or when the list is wrong.
+  Integer Players() const { return players_; }
 
   GameState Read() {
     GameState state;
-    ReadOptions(state, fields_.Record(root_, Key("options"), {}));
-    const QJsonArray players = fields_.List(root_, Key("players"), {});
+    ReadOptions(state, fields_.Record(record_, Key("options"), where_));
+    const QJsonArray players = fields_.List(record_, Key("players"), where_);
     if (players.size() < 2 || players.size() > kMaxPlayers) {
-      fields_.Fail(texts::BadSaveValue("players", texts::PlayersFromTo(2, kMaxPlayers)));
+      fields_.Fail(texts::BadSaveValue(Place("players"), texts::PlayersFromTo(2, kMaxPlayers)));
       return state;
     }
     players_ = static_cast<Integer>(players.size());
     state.NumPlayers = players_;
     state.Props = MakePropertyTable();
     for (qsizetype i = 0; i < players.size(); ++i) {
-      const QString where = Inside(QStringLiteral("players"), i);
+      const QString where = Inside(Inside(where_, Key("players")), i);
       state.Players.push_back(ReadPlayer(state.Props, fields_.RecordAt(players, i, where), where));
     }
     ReadOwners(state);
-    const QJsonArray order = fields_.List(root_, Key("turnOrder"), {});
-    if (order.size() > players_) fields_.Fail(texts::BadSaveValue("turnOrder", texts::PlayersFromTo(1, players_)));
+    const QJsonArray order = fields_.List(record_, Key("turnOrder"), where_);
+    if (order.size() > players_) fields_.Fail(texts::BadSaveValue(Place("turnOrder"), texts::PlayersFromTo(1, players_)));
     for (qsizetype slot = 0; slot < order.size() && slot < players_; ++slot) {
-      state.TurnOrder.push_back(Player(fields_.NumberAt(order, slot, QStringLiteral("turnOrder"), 1, players_)));
+      state.TurnOrder.push_back(Player(fields_.NumberAt(order, slot, Inside(where_, Key("turnOrder")), 1, players_)));
     }
-    state.CurPlayer = Player(fields_.Number(root_, Key("currentPlayer"), {}, 1, players_));
-    state.DiceTotal = static_cast<Integer>(fields_.Number(root_, Key("diceTotal"), {}, 0, 12));
-    state.RolledDoubles = fields_.Flag(root_, Key("rolledDoubles"), {});
-    state.DoublesCount = static_cast<Integer>(fields_.Number(root_, Key("doublesCount"), {}, 0, kDoublesToJail - 1));
-    state.OfferProp = Prop(fields_.Number(root_, Key("offerProperty"), {}, 0, kNumProps));
-    state.OfferPlayer = Player(fields_.Number(root_, Key("offerPlayer"), {}, 0, players_));
-    state.MarqueeText = fields_.Text(root_, Key("messages"), {}, true);
-    state.FreeParkingCash = static_cast<Integer>(fields_.Number(root_, Key("pot"), {}, 0, kMaxAmount));
-    state.BankLedger = fields_.Number(root_, Key("bankLedger"), {}, -kLedgerLimit, kLedgerLimit);
-    if (root_.contains(Key("debt"))) state.Debt = ReadDebt(fields_.Record(root_, Key("debt"), {}));
-    if (root_.contains(Key("auction"))) state.CurrentAuction = ReadAuction(fields_.Record(root_, Key("auction"), {}));
-    if (root_.contains(Key("trade"))) state.ProposedTrade = ReadTrade(fields_.Record(root_, Key("trade"), {}));
-    state.Winner = Player(fields_.Number(root_, Key("winner"), {}, 0, players_));
-    state.Waiting = ReadWaiting(fields_.Record(root_, Key("waiting"), {}));
+    state.CurPlayer = Player(fields_.Number(record_, Key("currentPlayer"), where_, 1, players_));
+    state.DiceTotal = static_cast<Integer>(fields_.Number(record_, Key("diceTotal"), where_, 0, 12));
+    state.RolledDoubles = fields_.Flag(record_, Key("rolledDoubles"), where_);
+    state.DoublesCount = static_cast<Integer>(fields_.Number(record_, Key("doublesCount"), where_, 0, kDoublesToJail - 1));
+    state.OfferProp = Prop(fields_.Number(record_, Key("offerProperty"), where_, 0, kNumProps));
+    state.OfferPlayer = Player(fields_.Number(record_, Key("offerPlayer"), where_, 0, players_));
+    state.FreeParkingCash = static_cast<Integer>(fields_.Number(record_, Key("pot"), where_, 0, kMaxAmount));
+    state.BankLedger = fields_.Number(record_, Key("bankLedger"), where_, -kLedgerLimit, kLedgerLimit);
+    if (record_.contains(Key("debt"))) state.Debt = ReadDebt(fields_.Record(record_, Key("debt"), where_));
+    if (record_.contains(Key("auction"))) {
+      state.CurrentAuction = ReadAuction(fields_.Record(record_, Key("auction"), where_));
+    }
+    if (record_.contains(Key("trade"))) state.ProposedTrade = ReadTrade(fields_.Record(record_, Key("trade"), where_));
+    state.Winner = Player(fields_.Number(record_, Key("winner"), where_, 0, players_));
+    state.Waiting = ReadWaiting(fields_.Record(record_, Key("waiting"), where_));
     return state;
   }
 
@@ -173,23 +217,22 @@ class Reader {
   static PlayerIndex Player(long long number) { return static_cast<Integer>(number); }
   static PropIndex Prop(long long number) { return static_cast<Integer>(number); }
 
+  // The place of `key` in the file, as a message names it.
+  std::string Place(const char* key) const { return Inside(where_, Key(key)).toStdString(); }
+
   template <class E, std::size_t N>
   E Choice(const QJsonObject& record, const char* key, const QString& where, const Names<E, N>& names) {
     const std::string text = fields_.Text(record, Key(key), where, false);
-    for (const auto& [name, item] : names) {
-      if (text == name) return item;
-    }
+    if (const auto value = Named(names, text)) return *value;
     if (fields_.Ok()) fields_.Fail(texts::BadSaveValue(Inside(where, Key(key)).toStdString(), texts::kKnownKind));
     return names.front().second;
   }
 
+  // The rules' options; the first version's table options beside them are read with the table.
   void ReadOptions(GameState& state, const QJsonObject& options) {
-    const QString where = QStringLiteral("options");
-    state.OptDiceAnim = fields_.Flag(options, Key("diceAnimation"), where);
-    state.OptMoveAnim = fields_.Flag(options, Key("moveAnimation"), where);
+    const QString where = Inside(where_, Key("options"));
     state.OptFreeParkingMoney = fields_.Flag(options, Key("freeParkingMoney"), where);
     state.OptAuction = fields_.Flag(options, Key("auction"), where);
-    state.OptShowMarquee = fields_.Flag(options, Key("messageLine"), where);
   }
 
   PlayerRec ReadPlayer(const PropertyTable& props, const QJsonObject& record, const QString& where) {
@@ -206,8 +249,11 @@ class Reader {
     player.Bankrupt = fields_.Flag(record, Key("bankrupt"), where);
     // Files from before computer seats have none.
     player.Computer = record.contains(Key("computer")) && fields_.Flag(record, Key("computer"), where);
-    player.TokenDX = static_cast<Integer>(fields_.Number(record, Key("tokenDX"), where, -kTokenOffsetLimit, kTokenOffsetLimit));
-    player.TokenDY = static_cast<Integer>(fields_.Number(record, Key("tokenDY"), where, -kTokenOffsetLimit, kTokenOffsetLimit));
+    if (version_ == kFirstVersion) {
+      // The table places the tokens itself now; the old offsets must still be sound.
+      fields_.Number(record, Key("tokenDX"), where, -kTokenOffsetLimit, kTokenOffsetLimit);
+      fields_.Number(record, Key("tokenDY"), where, -kTokenOffsetLimit, kTokenOffsetLimit);
+    }
     const QString ownedWhere = Inside(where, Key("owned"));
     const QJsonArray owned = fields_.List(record, Key("owned"), where);
     if (owned.size() > kNumProps) fields_.Fail(texts::BadSaveValue(ownedWhere.toStdString(), texts::kPropertyList));
@@ -226,18 +272,18 @@ class Reader {
   }
 
   void ReadOwners(GameState& state) {
-    const QJsonArray owners = fields_.List(root_, Key("owners"), {});
+    const QJsonArray owners = fields_.List(record_, Key("owners"), where_);
     if (owners.size() != kNumProps) {
-      fields_.Fail(texts::BadSaveValue("owners", texts::kOwnerList));
+      fields_.Fail(texts::BadSaveValue(Place("owners"), texts::kOwnerList));
       return;
     }
     for (int prop = 1; prop <= kNumProps; ++prop) {
-      state.Props(Prop(prop)).Owner = Player(fields_.NumberAt(owners, prop - 1, QStringLiteral("owners"), 0, players_));
+      state.Props(Prop(prop)).Owner = Player(fields_.NumberAt(owners, prop - 1, Inside(where_, Key("owners")), 0, players_));
     }
   }
 
   PendingDebt ReadDebt(const QJsonObject& record) {
-    const QString where = QStringLiteral("debt");
+    const QString where = Inside(where_, Key("debt"));
     PendingDebt debt;
     debt.Reason = Choice(record, "reason", where, kReasons);
     debt.AmountNeeded = static_cast<Long>(fields_.Number(record, Key("amount"), where, 1, kMaxCash));
@@ -248,7 +294,7 @@ class Reader {
   }
 
   Auction ReadAuction(const QJsonObject& record) {
-    const QString where = QStringLiteral("auction");
+    const QString where = Inside(where_, Key("auction"));
     Auction auction(Prop(fields_.Number(record, Key("property"), where, 1, kNumProps)), {});
     auction.AuctionCount = static_cast<Integer>(fields_.Number(record, Key("count"), where, 0, Auction::kCountdown));
     auction.CurBid = static_cast<Integer>(fields_.Number(record, Key("bid"), where, 0, kMaxAmount));
@@ -268,9 +314,7 @@ class Reader {
       auction.LastBid.at(static_cast<std::size_t>(i + 1)) =
           static_cast<Integer>(fields_.NumberAt(lastBids, i, bidsWhere, 0, kMaxAmount));
     }
-    // A running auction resumes paused: nobody was at the keyboard when the program closed.
     auction.Phase = Choice(record, "phase", where, kPhases);
-    if (auction.Phase == AuctionPhase::Running) auction.Phase = AuctionPhase::Paused;
     return auction;
   }
 
@@ -286,7 +330,7 @@ class Reader {
   }
 
   TradeOffer ReadTrade(const QJsonObject& record) {
-    const QString where = QStringLiteral("trade");
+    const QString where = Inside(where_, Key("trade"));
     TradeOffer trade;
     trade.Proposer = Player(fields_.Number(record, Key("proposer"), where, 1, players_));
     trade.Partner = Player(fields_.Number(record, Key("partner"), where, 1, players_));
@@ -298,7 +342,7 @@ class Reader {
   }
 
   Pending ReadWaiting(const QJsonObject& record) {
-    const QString where = QStringLiteral("waiting");
+    const QString where = Inside(where_, Key("waiting"));
     Pending waiting;
     waiting.Kind = Choice(record, "decision", where, kDecisions);
     waiting.Player = Player(fields_.Number(record, Key("player"), where, 0, players_));
@@ -306,52 +350,110 @@ class Reader {
     return waiting;
   }
 
-  const QJsonObject& root_;
-  JsonFields fields_;
+  JsonFields& fields_;
+  const QJsonObject& record_;
+  const QString where_;
+  const long long version_;
   Integer players_ = 0;
 };
+
+// The table's options and its queue of messages: the file's "table", or in the first
+// version the options beside the rules' ones and the queue on the top level.
+TableState ReadTable(JsonFields& fields, const QJsonObject& root, long long version) {
+  const bool first = version == kFirstVersion;
+  const QString optionsWhere = first ? QStringLiteral("options") : QStringLiteral("table");
+  const QJsonObject options = fields.Record(root, optionsWhere, {});
+  const QJsonObject& messages = first ? root : options;
+  TableState table;
+  table.DiceAnimation = fields.Flag(options, Key("diceAnimation"), optionsWhere);
+  table.MoveAnimation = fields.Flag(options, Key("moveAnimation"), optionsWhere);
+  table.MessageLine = fields.Flag(options, Key("messageLine"), optionsWhere);
+  table.Messages = fields.Text(messages, Key("messages"), first ? QString() : optionsWhere, true);
+  return table;
+}
+
+// The dice's four words, each 16 hexadecimal digits; a state of all zeros never rolls.
+GameDice::State ReadDice(JsonFields& fields, const QJsonObject& record, const QString& where) {
+  const QString place = Inside(where, Key("dice"));
+  const QJsonArray words = fields.List(record, Key("dice"), where);
+  GameDice::State dice{};
+  bool sound = words.size() == kDiceWords;
+  for (qsizetype i = 0; sound && i < kDiceWords; ++i) {
+    const QString word = words.at(i).toString();
+    sound = word.size() == kHexDigits && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+    if (sound) dice.at(static_cast<std::size_t>(i)) = word.toULongLong(nullptr, 16);
+  }
+  sound = sound && std::any_of(dice.begin(), dice.end(), [](std::uint64_t word) { return word != 0; });
+  if (!sound) fields.Fail(texts::BadSaveValue(place.toStdString(), texts::kDiceState));
+  return dice;
+}
+
+std::vector<Move> ReadMoves(JsonFields& fields, const QJsonObject& root, Integer players) {
+  const QString where = QStringLiteral("moves");
+  const QJsonArray records = fields.List(root, where, {});
+  std::vector<Move> moves;
+  moves.reserve(static_cast<std::size_t>(records.size()));
+  for (qsizetype i = 0; i < records.size() && fields.Ok(); ++i) {
+    const QString place = Inside(where, i);
+    moves.push_back(ReadMoveRecord(fields, fields.TextAt(records, i, where, true), place, players));
+  }
+  return moves;
+}
+
+// The game as the file holds it, every value checked; `fields` holds the first problem.
+SavedGame ReadGame(JsonFields& fields, const QJsonObject& root, long long version) {
+  SavedGame game;
+  StateReader state(fields, root, {}, version);
+  game.State = state.Read();
+  game.Table = ReadTable(fields, root, version);
+  if (version == kFirstVersion) return game;
+  game.Dice = ReadDice(fields, root, {});
+  if (!root.contains(Key("start"))) {
+    // Moves without the game they began from could never be replayed.
+    if (root.contains(Key("moves"))) fields.Fail(texts::BadSaveValue("start", texts::kRecord));
+    return game;
+  }
+  const QString startWhere = QStringLiteral("start");
+  const QJsonObject startRecord = fields.Record(root, startWhere, {});
+  StateReader start(fields, startRecord, startWhere, version);
+  game.Start = start.Read();
+  // Nobody joins or leaves a game: the moves' players are the game's from its start.
+  if (fields.Ok() && start.Players() != state.Players()) {
+    fields.Fail(texts::BadSaveValue("start/players", texts::GamePlayers(state.Players())));
+  }
+  game.StartDice = ReadDice(fields, startRecord, startWhere);
+  game.Moves = ReadMoves(fields, root, state.Players());
+  return game;
+}
+
+// An auction that was running waits paused, as its pause button leaves it.
+void PauseRunningAuction(SavedGame& game) {
+  std::optional<Auction>& auction = game.State.CurrentAuction;
+  if (!auction || auction->Phase != AuctionPhase::Running) return;
+  auction->PressPause();
+  if (game.Start) game.Moves.push_back(Answer(MoveKind::AuctionPause, 0));
+}
 
 LoadedSave Refused(SaveProblem problem, std::string detail = {}) { return {std::nullopt, {}, problem, std::move(detail)}; }
 
 }  // namespace
 
-QByteArray WriteSave(const GameState& state, const SaveStamps& stamps) {
-  QJsonArray players;
-  for (const PlayerRec& player : state.Players) players.append(WritePlayer(player));
-  QJsonArray owners;
-  for (const PropertyRec& prop : state.Props) owners.append(static_cast<int>(prop.Owner));
-  QJsonArray order;
-  for (PlayerIndex player : state.TurnOrder) order.append(static_cast<int>(player));
-  QJsonObject root{
-      {Key("format"), Key(kFormatName)},
-      {Key("version"), kFormatVersion},
-      {Key("started"), Stamp(stamps.Started)},
-      {Key("lastPlayed"), Stamp(stamps.LastPlayed)},
-      {Key("options"), QJsonObject{{Key("diceAnimation"), state.OptDiceAnim},
-                                   {Key("moveAnimation"), state.OptMoveAnim},
-                                   {Key("freeParkingMoney"), state.OptFreeParkingMoney},
-                                   {Key("auction"), state.OptAuction},
-                                   {Key("messageLine"), state.OptShowMarquee}}},
-      {Key("players"), players},
-      {Key("owners"), owners},
-      {Key("turnOrder"), order},
-      {Key("currentPlayer"), static_cast<int>(state.CurPlayer)},
-      {Key("diceTotal"), state.DiceTotal},
-      {Key("rolledDoubles"), state.RolledDoubles},
-      {Key("doublesCount"), state.DoublesCount},
-      {Key("offerProperty"), static_cast<int>(state.OfferProp)},
-      {Key("offerPlayer"), static_cast<int>(state.OfferPlayer)},
-      {Key("messages"), QString::fromStdString(state.MarqueeText)},
-      {Key("pot"), state.FreeParkingCash},
-      {Key("bankLedger"), static_cast<qint64>(state.BankLedger)},
-      {Key("winner"), static_cast<int>(state.Winner)},
-      {Key("waiting"), QJsonObject{{Key("decision"), NameOf(kDecisions, state.Waiting.Kind)},
-                                   {Key("player"), static_cast<int>(state.Waiting.Player)},
-                                   {Key("notice"), NameOf(kNotices, state.Waiting.Notice)}}},
-  };
-  if (state.Debt) root.insert(Key("debt"), WriteDebt(*state.Debt));
-  if (state.CurrentAuction) root.insert(Key("auction"), WriteAuction(*state.CurrentAuction, state.NumPlayers));
-  if (state.ProposedTrade) root.insert(Key("trade"), WriteTrade(*state.ProposedTrade));
+QByteArray WriteSave(const SavedGame& game, const SaveStamps& stamps) {
+  QJsonObject root = WriteState(game.State);
+  root.insert(Key("format"), Key(kFormatName));
+  root.insert(Key("version"), kFormatVersion);
+  root.insert(Key("started"), Stamp(stamps.Started));
+  root.insert(Key("lastPlayed"), Stamp(stamps.LastPlayed));
+  root.insert(Key("dice"), WriteDice(game.Dice));
+  root.insert(Key("table"), WriteTable(game.Table));
+  if (game.Start) {
+    QJsonObject start = WriteState(*game.Start);
+    start.insert(Key("dice"), WriteDice(game.StartDice));
+    root.insert(Key("start"), start);
+    QJsonArray moves;
+    for (const Move& move : game.Moves) moves.append(MoveRecord(move));
+    root.insert(Key("moves"), moves);
+  }
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -375,13 +477,19 @@ LoadedSave ReadSave(const QByteArray& bytes) {
     return Refused(SaveProblem::BadValue, header.Problem());
   }
 
-  Reader reader(root);
-  GameState state = reader.Read();
-  if (!reader.Fields().Ok()) return Refused(SaveProblem::BadValue, reader.Fields().Problem());
-  if (std::string broken = CheckConsistency(state); !broken.empty()) {
+  JsonFields fields;
+  SavedGame game = ReadGame(fields, root, version);
+  if (!fields.Ok()) return Refused(SaveProblem::BadValue, fields.Problem());
+  if (std::string broken = CheckConsistency(game.State); !broken.empty()) {
     return Refused(SaveProblem::BrokenRules, std::move(broken));
   }
-  return {std::move(state), stamps, SaveProblem::NotReadable, {}};
+  if (game.Start) {
+    if (std::string broken = CheckConsistency(*game.Start); !broken.empty()) {
+      return Refused(SaveProblem::BrokenRules, "start: " + broken);
+    }
+  }
+  PauseRunningAuction(game);
+  return {std::move(game), stamps, SaveProblem::NotReadable, {}};
 }
 
 }  // namespace deedhold::saves
