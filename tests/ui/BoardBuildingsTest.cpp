@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -84,7 +85,7 @@ struct BoardFixture {
   }
 
   ScriptedRandom random;
-  frmDeedhold window{&random};
+  HostedWindow window{&random};
 };
 
 }  // namespace

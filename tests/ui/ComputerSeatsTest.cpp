@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -79,13 +80,13 @@ class ComputerSeatsTest : public QObject {
   // computers' windows are left alone.
   void AnswerForAnn();
 
-  std::unique_ptr<frmDeedhold> window_;
+  std::unique_ptr<HostedWindow> window_;
   std::unique_ptr<QTimer> ann_;
 };
 
 void ComputerSeatsTest::Start(const std::vector<std::string>& names, const std::vector<bool>& computers,
                               deedhold::RandomSource& dice, bool auctions) {
-  window_ = std::make_unique<frmDeedhold>(&dice);
+  window_ = std::make_unique<HostedWindow>(&dice);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
@@ -219,7 +220,7 @@ void ComputerSeatsTest::computerDecliningStartsTheAuctionItself() {
   Click(*Shown<frmBuyProp>(), "cmdBuy");  // Ann tries to buy for Bob
   QCOMPARE(Game().Waiting.Kind, Decision::Offer);
   QVERIFY(QTest::qWaitFor([&] { return Game().Waiting.Kind == Decision::Auction; }, 5000));
-  QVERIFY(Game().MarqueeText.ends_with("Bob puts Vintal Avenue up for auction."));
+  QVERIFY(Host().Table().Messages.ends_with("Bob puts Vintal Avenue up for auction."));
   bool ranOnScreen = false;  // the count runs in the shown window, begun by nobody but Bob
   QTimer watcher;
   watcher.setInterval(20);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/Properties.h"
@@ -33,7 +34,7 @@ class ComputersAloneTest : public QObject {
 // but its mortgage button does not act.
 void ComputersAloneTest::playToTheEnd() {
   deedhold::testing::SeededRandom dice(11);
-  deedhold::ui::frmDeedhold window(&dice);
+  deedhold::testing::HostedWindow window(&dice);
   deedhold::modDeedhold& game = window.Game();
   game.OptDiceAnim = false;
   game.OptMoveAnim = false;

@@ -13,39 +13,34 @@
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/HostedWindow.h"
 #include "tests/support/ModalAnswer.h"
-#include "ui/dialogs/ComputerHands.h"
 #include "ui/dialogs/TurnDialogs.h"
 
 namespace deedhold::testing {
 
-// A table that opens the real turn dialogs, counting them, and records everything else.
-class DialogTable : public FakeTable {
- public:
-  ui::TurnDialogs* Dialogs = nullptr;
-
-  void DecisionWaiting(const GameState& state) override {
-    FakeTable::DecisionWaiting(state);
-    Dialogs->DecisionWaiting(state.Waiting);
-  }
-};
-
 // A started game of the named players in turn order 1..n, animations off, with a shown
-// stand-in for the main window that the dialogs open over.
+// stand-in for the main window that the dialogs open over; the host's decisions open them.
 class DialogsGame {
  public:
+  // How many of each decision the game came to rest on, and how often the turn panel was due.
+  struct Shown {
+    int AuctionsRun = 0, IncomeTaxAsked = 0, JailAsked = 0, TurnPanelShows = 0;
+  };
+
   explicit DialogsGame(const std::vector<std::string>& names = {"Ann", "Ben", "Cleo"}) {
-    Table.Dialogs = &Dialogs;
-    Game.InitBoard();
-    Game.OptDiceAnim = false;
-    Game.OptMoveAnim = false;
+    Host.SetPacing(TestPacing());
+    Host.SetTableOptions(false, false, true);
+    QObject::connect(&Host, &GameHost::Happened, &MainWindow, [this](const std::vector<Happening>& events) {
+      for (const Happening& event : events) Count(event);
+    });
     std::vector<PlayerSetup> setups;
     std::vector<Integer> order;
     for (std::size_t i = 0; i < names.size(); ++i) {
       setups.push_back({names[i], static_cast<Long>(i + 1), ""});
       order.push_back(static_cast<Integer>(i + 1));
     }
-    Started = Game.NewGame(setups, order);
+    Started = Host.NewGame(setups, order);
     MainWindow.setObjectName(QStringLiteral("frmDeedhold"));
     MainWindow.resize(400, 300);
     MainWindow.show();
@@ -80,13 +75,27 @@ class DialogsGame {
   // A dialog of the main window by its objectName, or null.
   QDialog* Window(const char* name) { return MainWindow.findChild<QDialog*>(QString::fromLatin1(name)); }
 
-  DialogTable Table;
   ScriptedRandom Random;
-  modDeedhold Game{Table, Random};
+  GameHost Host{saves::GamesFolder(), &Random};
+  modDeedhold& Game = Host.GameToArrange();
+  Shown Table;
   bool Started = false;
   QWidget MainWindow;
-  ui::ComputerHands Hands{Game, [] {}, nullptr};  // answers nothing: every seat here is a person's
-  ui::TurnDialogs Dialogs{Game, Hands, &MainWindow};
+  ui::TurnDialogs Dialogs{Host, &MainWindow};
+
+ private:
+  void Count(const Happening& event) {
+    if (std::holds_alternative<shown::TurnPanel>(event)) ++Table.TurnPanelShows;
+    const auto* decision = std::get_if<shown::Decision>(&event);
+    if (decision == nullptr) return;
+    switch (decision->Waiting.Kind) {
+      case Decision::Auction: ++Table.AuctionsRun; break;
+      case Decision::IncomeTax: ++Table.IncomeTaxAsked; break;
+      case Decision::JailChoice: ++Table.JailAsked; break;
+      default: break;
+    }
+    Dialogs.DecisionWaiting(decision->Waiting);
+  }
 };
 
 // Runs `script` on the next modal window once it is up.

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -118,8 +119,8 @@ class GameThroughWindowsTest : public QObject {
       QVERIFY2(prop.Owner == (owner == owners_.end() ? 0 : owner->second), prop.Name.c_str());
     }
     QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());
-    QVERIFY2(QString::fromStdString(Game().MarqueeText).endsWith(QString::fromStdString(latestMessage_)),
-             Game().MarqueeText.c_str());
+    QVERIFY2(QString::fromStdString(Host().Table().Messages).endsWith(QString::fromStdString(latestMessage_)),
+             Host().Table().Messages.c_str());
   }
 
   void ExpectTurn(Integer player) {
@@ -145,14 +146,14 @@ class GameThroughWindowsTest : public QObject {
   void SecondBankruptcyAndWinner();
 
   ScriptedRandom random_;
-  std::unique_ptr<frmDeedhold> window_;
+  std::unique_ptr<HostedWindow> window_;
   std::map<std::string, Integer> owners_;
   std::string latestMessage_;
   int modalsAnswered_ = 0;
 };
 
 void GameThroughWindowsTest::threePlayersPlayToTheWinner() {
-  window_ = std::make_unique<frmDeedhold>(&random_);
+  window_ = std::make_unique<HostedWindow>(&random_);
   // The messages are read from the queue, so the line must not scroll them away meanwhile
   // (each new message wakes the timer, so its ticks are ignored rather than stopped).
   Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);
@@ -391,7 +392,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
   });
   offer->close();
   OpenAnnouncedWindows(Game());
-  QVERIFY(Game().MarqueeText.find("No bid on K. & V. Railroad; it stays with the bank.") != std::string::npos);
+  QVERIFY(Host().Table().Messages.find("No bid on K. & V. Railroad; it stays with the bank.") != std::string::npos);
   latestMessage_ = "Ann pays $50 to get out of jail.";
   STEP(Expect(1618, 912, 10, 50));
   QCOMPARE(Game().Players(kAnn).Pos, deedhold::kJailCorner);
@@ -445,7 +446,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
 // house. Everything else either player lands on is declined or asks nothing.
 void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
   random_.Values.clear();  // faces the other game left unrolled
-  window_ = std::make_unique<frmDeedhold>(&random_);
+  window_ = std::make_unique<HostedWindow>(&random_);
   Child<QTimer>(*window_, QStringLiteral("Timer1"))->stop();
   STEP(StartThroughTheDialog({"Ann", "Ben"}));
   for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
@@ -492,7 +493,7 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
   QTest::mouseClick(buyHouse, Qt::LeftButton);
   QCOMPARE(streets->currentItem()->text(), QStringLiteral("Quenby Avenue - *"));
   QVERIFY(!buyHouse->isEnabled());  // Dovrel Avenue first
-  QVERIFY(Game().MarqueeText.ends_with("Ann buys a house on Quenby Avenue for $50."));
+  QVERIFY(Host().Table().Messages.ends_with("Ann buys a house on Quenby Avenue for $50."));
   STEP(cash(1530, 1500));
   // The deed of a street in a built group offers no mortgage.
   tabs->setCurrentIndex(0);
@@ -500,7 +501,7 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
 
   STEP(roll(3, 6, nullptr));  // Ann: just visiting
   STEP(roll(2, 6, nullptr));  // Ben: past Go onto Quenby Avenue
-  QVERIFY(Game().MarqueeText.ends_with("Ben pays $20 rent to Ann on Quenby Avenue"));
+  QVERIFY(Host().Table().Messages.ends_with("Ben pays $20 rent to Ann on Quenby Avenue"));
   STEP(cash(1550, 1500 + 200 - 20));
   ExpectTurn(kAnn);
   QVERIFY(window_->close());
@@ -508,7 +509,7 @@ void GameThroughWindowsTest::ownerBuildsAHouseAndChargesItsRent() {
 
 void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names) {
   random_.Values.clear();
-  window_ = std::make_unique<frmDeedhold>(&random_);
+  window_ = std::make_unique<HostedWindow>(&random_);
   Child<QTimer>(*window_, QStringLiteral("Timer1"))->blockSignals(true);  // a message would wake a stopped timer
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -661,7 +662,7 @@ void GameThroughWindowsTest::tradeCompletesAGroupForBuilding() {
   QTest::mouseClick(Child<QPushButton>(*offer, QStringLiteral("cmdAccept")), Qt::LeftButton);
   OpenAnnouncedWindows(Game());
   QVERIFY(!Shown<frmTradeOffer>());
-  QVERIFY(Game().MarqueeText.ends_with("Ann trades $150 to Bob for Quenby Avenue."));
+  QVERIFY(Host().Table().Messages.ends_with("Ann trades $150 to Bob for Quenby Avenue."));
   QCOMPARE(Game().Players(kAnn).Cash, 1500 - 150);
   QCOMPARE(Game().Players(kBob).Cash, 1500 + 150);
   QCOMPARE(Rows("lstTradeGive"), (QStringList{QStringLiteral("Dovrel Avenue"), QStringLiteral("Quenby Avenue")}));
@@ -677,7 +678,7 @@ void GameThroughWindowsTest::tradeCompletesAGroupForBuilding() {
 
   Roll(4, 6);  // Ann: just visiting
   Roll(1, 2);  // Bob: Quenby Avenue, one house
-  QVERIFY(Game().MarqueeText.ends_with("Bob pays $20 rent to Ann on Quenby Avenue"));
+  QVERIFY(Host().Table().Messages.ends_with("Bob pays $20 rent to Ann on Quenby Avenue"));
   QCOMPARE(Game().Players(kAnn).Cash, 1300 + 20);
   QCOMPARE(Game().Players(kBob).Cash, 1650 - 20);
   QCOMPARE(QString::fromStdString(deedhold::CheckConsistency(Game())), QString());

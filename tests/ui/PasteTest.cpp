@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "ui/main/Form1.h"
@@ -54,7 +55,7 @@ struct Windows {
   FakeTable table;
   ScriptedRandom random;
   modDeedhold game{table, random};
-  deedhold::ui::frmDeedhold main;
+  deedhold::testing::HostedWindow main;
   deedhold::ui::Form1 list{game};
   deedhold::saves::GameKeeper keeper{deedhold::saves::GamesFolder()};
   deedhold::ui::frmNewGame setup{game, keeper};

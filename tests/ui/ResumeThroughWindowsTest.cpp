@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/ModalAnswer.h"
@@ -49,7 +50,7 @@ Seen SeenOn(frmDeedhold& window) {
   for (const deedhold::PropertyRec& prop : window.Game().Props) seen.owners.push_back(prop.Owner);
   seen.turn = Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title();
   seen.pot = Child<QLabel>(window, QStringLiteral("lblFreeParkCash"))->text();
-  seen.messages = window.Game().MarqueeText;
+  seen.messages = window.Host().Table().Messages;
   return seen;
 }
 
@@ -75,13 +76,13 @@ class ResumeThroughWindowsTest : public QObject {
   }
 
   ScriptedRandom random_;
-  std::unique_ptr<frmDeedhold> window_;
+  std::unique_ptr<HostedWindow> window_;
 };
 
 // Guards resuming as a player meets it: the same cash, owners, turn, pot and message line,
 // and the game plays on from there.
 void ResumeThroughWindowsTest::exitRestartAndResumeFromRecentGames() {
-  window_ = std::make_unique<frmDeedhold>(&random_);
+  window_ = std::make_unique<HostedWindow>(&random_);
   AnswerModal<frmNewGame>([](frmNewGame* setup) {
     Child<QScrollBar>(*setup, QStringLiteral("hscNumPlayers"))->setValue(2);
     Child<QCheckBox>(*setup, QStringLiteral("chkRandomFirst"))->setChecked(false);
@@ -109,7 +110,7 @@ void ResumeThroughWindowsTest::exitRestartAndResumeFromRecentGames() {
   QVERIFY(!window_->isVisible());
   window_.reset();
 
-  window_ = std::make_unique<frmDeedhold>(&random_);
+  window_ = std::make_unique<HostedWindow>(&random_);
   AnswerModal<frmNewGame>([](frmNewGame* setup) {
     Child<QTabWidget>(*setup, QStringLiteral("SSTab1"))->setCurrentIndex(frmNewGame::kRecentGamesPage);
     auto* recent = Child<QTreeWidget>(*setup, QStringLiteral("lstRecentGames"));

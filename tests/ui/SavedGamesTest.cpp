@@ -14,6 +14,7 @@
 
 #include "saves/GameFile.h"
 #include "saves/GameKeeper.h"
+#include "tests/support/HostedWindow.h"
 #include "tests/support/AccessibleNames.h"
 #include "tests/support/Controls.h"
 #include "tests/support/ModalAnswer.h"
@@ -95,7 +96,7 @@ struct Table {
     return item == nullptr ? QStringList() : QStringList{item->text(0), item->text(1)};
   }
 
-  frmDeedhold window;
+  HostedWindow window;
   GameKeeper keeper{GamesFolder()};
   frmNewGame dialog{window.Game(), keeper, &window};
 };
@@ -303,7 +304,7 @@ void SavedGamesTest::bothPagesNameTheirControls() {
 // Guards "New Game" (Ctrl+N): the dialog opens over the game in play, and Cancel returns
 // to that game unchanged.
 void SavedGamesTest::newGameFromTheMenuOpensTheDialogOverTheGame() {
-  frmDeedhold window;
+  HostedWindow window;
   SmallGame small;
   window.Game().Restore(small.game.State());
   window.show();
@@ -324,7 +325,7 @@ void SavedGamesTest::newGameFromTheMenuOpensTheDialogOverTheGame() {
 // since nothing is left for it to answer.
 void SavedGamesTest::aGameBegunOverAnOpenOfferClosesTheOffer() {
   deedhold::testing::ScriptedRandom dice;
-  frmDeedhold window(&dice);
+  HostedWindow window(&dice);
   window.show();
   SmallGame small;
   window.Game().Restore(small.game.State());
@@ -339,7 +340,7 @@ void SavedGamesTest::aGameBegunOverAnOpenOfferClosesTheOffer() {
 
 // Guards "Exit" (Ctrl+Q): the program closes without asking, as the window's close button does.
 void SavedGamesTest::exitFromTheMenuClosesTheProgram() {
-  frmDeedhold window;
+  HostedWindow window;
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
   QSignalSpy closing(&window, &frmDeedhold::Closing);

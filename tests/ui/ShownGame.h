@@ -5,7 +5,7 @@
 #include "engine/Game.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FakeTable.h"
-#include "ui/main/frmDeedhold.h"
+#include "tests/support/HostedWindow.h"
 
 namespace deedhold::testing {
 
@@ -13,9 +13,8 @@ namespace deedhold::testing {
 // railroad and a utility; the dice roll as `random` scripts them.
 struct ShownGame {
   ShownGame() {
-    window.Game().OptDiceAnim = false;
-    window.Game().OptMoveAnim = false;
-    window.Game().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, {1, 2});
+    window.Host().SetTableOptions(false, false, true);
+    window.Host().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, std::vector<Integer>{1, 2});
     for (Integer prop : {1, 3, 8}) Own(1, prop);
     window.show();
     window.Game().ShowTurn(1);
@@ -32,7 +31,7 @@ struct ShownGame {
   }
 
   ScriptedRandom random;
-  ui::frmDeedhold window{&random};
+  HostedWindow window{&random};
 };
 
 }  // namespace deedhold::testing

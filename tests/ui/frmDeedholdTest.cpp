@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
@@ -224,7 +225,7 @@ void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem_data() {
 void frmDeedholdTest::controlsStandWhereTheLayoutPutsThem() {
   QFETCH(QString, name);
   QFETCH(QRect, expected);
-  frmDeedhold window;
+  HostedWindow window;
   QCOMPARE(window.centralWidget()->size(), QSize(Px(15270), Px(10290)));
   QCOMPARE(Child(window, name)->geometry(), expected);
 }
@@ -242,11 +243,11 @@ std::map<QString, bool> ShownControls(const QWidget& window) {
 // neither grows nor shrinks as its contents come, and shows all of them, as one shown after
 // it was built does.
 void frmDeedholdTest::windowOnScreenBeforeItsContentsShowsThemAtItsSize() {
-  frmDeedhold built;
+  HostedWindow built;
   built.show();
   QVERIFY(QTest::qWaitForWindowExposed(&built));
 
-  frmDeedhold window(nullptr, frmDeedhold::Opening::BeforeContents);
+  HostedWindow window(nullptr, frmDeedhold::Opening::BeforeContents);
   QVERIFY(window.isVisible());
   QCOMPARE(window.size(), built.size());
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -269,7 +270,7 @@ QString Caption(const QObject& control) {
 // What the main window says before the first game, as it was designed: its title, the
 // turn panel, the pot, the pages, the option boxes and the File menu ("&" marks access keys).
 void frmDeedholdTest::textsBeforeTheFirstGame() {
-  frmDeedhold window;
+  HostedWindow window;
   QCOMPARE(window.windowTitle(), QStringLiteral("Deedhold"));
   const auto* pages = Child<QTabWidget>(window, QStringLiteral("tabTurnOptions"));
   QCOMPARE((QStringList{pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}),
@@ -311,7 +312,7 @@ void frmDeedholdTest::marqueeMovesOneCharacterPerTick() {
   QFETCH(QStringList, messages);
   QFETCH(int, ticks);
   QFETCH(QString, rightEnd);
-  frmDeedhold window;
+  HostedWindow window;
   StopMarqueeTimer(window);
   QCOMPARE(MarqueeLine(window), Blanks(81));
   for (const QString& message : messages) window.Game().AddMarquee(message.toStdString());
@@ -324,7 +325,7 @@ void frmDeedholdTest::marqueeMovesOneCharacterPerTick() {
 
 // Off, the line hides and drops new messages; the timer still empties what was queued.
 void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
-  frmDeedhold window;
+  HostedWindow window;
   window.show();
   StopMarqueeTimer(window);
   auto* marquee = Child<QLabel>(window, QStringLiteral("lblMarquee"));
@@ -339,7 +340,7 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
   Child<QCheckBox>(window, QStringLiteral("chkShowMarquee"))->click();
   QVERIFY(marquee->isVisible());
   QCOMPARE(MarqueeLine(window), Blanks(78) + QStringLiteral("AB "));
-  QVERIFY(window.Game().MarqueeText.empty());
+  QVERIFY(window.Host().Table().Messages.empty());
 }
 
 void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank_data() {
@@ -353,7 +354,7 @@ void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank_data() {
 // and scroll right off the line before the timer sleeps again.
 void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
   QFETCH(QString, message);
-  frmDeedhold window;
+  HostedWindow window;
   const auto* timer = Child<QTimer>(window, QStringLiteral("Timer1"));
   QVERIFY(!timer->isActive());
   window.Game().AddMarquee(message.toStdString());
@@ -409,7 +410,7 @@ void frmDeedholdTest::optionCaptionsShowWhole() {
   QFont large = desktop;
   large.setPointSizeF(desktopPoints);
   QApplication::setFont(large);
-  frmDeedhold window;
+  HostedWindow window;
   QApplication::setFont(desktop);
 
   auto* box = Child<QCheckBox>(window, name);
@@ -439,7 +440,7 @@ void frmDeedholdTest::optionBoxesSetTheirFlags() {
                              game.OptShowMarquee};
   };
   for (const auto& row : rows) {
-    frmDeedhold window;
+    HostedWindow window;
     modDeedhold& game = window.Game();
     auto* box = Child<QCheckBox>(window, QString::fromLatin1(row.box));
     QCOMPARE(box->isChecked(), row.initially);
@@ -458,7 +459,7 @@ void frmDeedholdTest::optionBoxesSetTheirFlags() {
 }
 
 void frmDeedholdTest::freeParkingOffHidesThePotUntilTheNextTurn() {
-  frmDeedhold window;
+  HostedWindow window;
   window.show();
   QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
   auto* pot = Child<QLabel>(window, QStringLiteral("lblFreeParkCash"));
@@ -551,7 +552,7 @@ void frmDeedholdTest::tokenPicturesFallBackAndNamesShowAsTyped() {
   };
   const QString hostile = QStringLiteral("<b>Al & Bo</b>");
 
-  frmDeedhold window;
+  HostedWindow window;
   StopMarqueeTimer(window);
   QVERIFY(Begin(window, {{hostile.toStdString(), iconNum, resolve(iconFile).toStdString()}, {"Bob", 2, ""}}));
 
@@ -566,7 +567,7 @@ void frmDeedholdTest::tokenPicturesFallBackAndNamesShowAsTyped() {
   }
   QCOMPARE(token->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
            expected.convertToFormat(QImage::Format_RGB32));
-  const QString messages = QString::fromStdString(window.Game().MarqueeText);
+  const QString messages = QString::fromStdString(window.Host().Table().Messages);
   QVERIFY2(reported.isEmpty() ? messages.isEmpty() : messages.contains(reported), qPrintable(messages));
 
   QCOMPARE(ShownToolTip(token->toolTip()), hostile);
@@ -576,7 +577,7 @@ void frmDeedholdTest::tokenPicturesFallBackAndNamesShowAsTyped() {
 }
 
 void frmDeedholdTest::unusedTokensStayHidden() {
-  frmDeedhold window;
+  HostedWindow window;
   window.show();
   QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}, {"Cy", 3, ""}}));
   for (int player = 1; player <= 8; ++player) {
@@ -597,7 +598,7 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces_data() {
 void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
   QFETCH(int, key);
   ScriptedRandom random;
-  frmDeedhold window(&random);
+  HostedWindow window(&random);
   modDeedhold& game = window.Game();
   window.show();
   QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -627,7 +628,7 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
 // An offer over the panel hides the options, the tabs and the property list that stay
 // usable while it is open; moved aside, the next offer must not jump back.
 void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
-  frmDeedhold window;
+  HostedWindow window;
   modDeedhold& game = window.Game();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -679,7 +680,7 @@ void frmDeedholdTest::turnWindowsArePlacedOverTheBoardBeforeTheyShow() {
   QFETCH(QString, windowName);
   QFETCH(int, space);
   QFETCH(int, cash);
-  frmDeedhold window;
+  HostedWindow window;
   modDeedhold& game = window.Game();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -705,7 +706,7 @@ void frmDeedholdTest::turnWindowsArePlacedOverTheBoardBeforeTheyShow() {
 
 void frmDeedholdTest::turnsPlayThroughTheWindow() {
   ScriptedRandom random;
-  frmDeedhold window(&random);
+  HostedWindow window(&random);
   modDeedhold& game = window.Game();
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -752,7 +753,7 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
 // Closing the window mid-move ends the roll at once; nothing runs on afterwards.
 void frmDeedholdTest::closingDuringAMoveEndsTheRollCleanly() {
   ScriptedRandom random;
-  frmDeedhold window(&random);
+  HostedWindow window(&random);
   modDeedhold& game = window.Game();
   QSignalSpy closing(&window, &frmDeedhold::Closing);
   window.show();
@@ -785,7 +786,7 @@ void frmDeedholdTest::startRunsTheNewGameDialog() {
   QFETCH(QString, button);
   QFETCH(bool, goesOn);
   QFETCH(int, players);
-  frmDeedhold window;
+  HostedWindow window;
   AnswerModal<deedhold::ui::frmNewGame>([button](deedhold::ui::frmNewGame* dialog) {
     Child<QPushButton>(*dialog, button)->click();
   });
@@ -820,7 +821,7 @@ void frmDeedholdTest::pastedNamesShowOnOneLine() {
   QFETCH(QString, pasted);
   QFETCH(QString, name);
   ScriptedRandom random;
-  frmDeedhold window(&random);
+  HostedWindow window(&random);
   StopMarqueeTimer(window);
   QString boxText, frameCaption;
   AnswerModal<deedhold::ui::frmNewGame>([&](deedhold::ui::frmNewGame* dialog) {
@@ -846,7 +847,7 @@ void frmDeedholdTest::pastedNamesShowOnOneLine() {
   Child<QCheckBox>(window, QStringLiteral("chkMAni"))->click();
   random.Roll(5, 5);
   QTest::mouseClick(Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
-  while (!window.Game().MarqueeText.empty()) window.StepMarquee();
+  while (!window.Host().Table().Messages.empty()) window.StepMarquee();
   const QString line = MarqueeLine(window);
   QVERIFY2(line.endsWith(name + QStringLiteral(" rolls doubles.")), qPrintable(line));
   QVERIFY2(!line.contains(QLatin1Char('\n')), qPrintable(line));
@@ -895,11 +896,11 @@ void frmDeedholdTest::badOwnPicturesAreReportedByName() {
   if (kind == "big image") QVERIFY(WriteFile(path, HugeImageHeader()));
   if (kind == "cut off") QVERIFY(WriteFile(path, CutOffPicture()));
 
-  frmDeedhold window;
+  HostedWindow window;
   StopMarqueeTimer(window);
   QVERIFY(Begin(window, {{"Ann", deedhold::kCustomIcon, path.toStdString()}, {"Bob", 2, ""}}));
   const QString expected = message.contains("%1") ? message.arg(path).replace('\n', ' ') : message;
-  QCOMPARE(QString::fromStdString(window.Game().MarqueeText), expected);
+  QCOMPARE(QString::fromStdString(window.Host().Table().Messages), expected);
   QCOMPARE(Child<QLabel>(window, QStringLiteral("imgPlayer_1"))->pixmap().toImage(),
            deedhold::ui::LoadProgramPicture(QStringLiteral("Icon1.gif")).Pixmap.toImage());
 }

@@ -56,7 +56,7 @@ class TestBuyProp : public QObject {
     // The card picture was read (no placeholder, no message) and the labels lie over it.
     auto* picture = offer->findChild<QLabel*>(QStringLiteral("imgProp"));
     QVERIFY(picture && !picture->pixmap().isNull());
-    QVERIFY2(game.Game.MarqueeText.empty(), game.Game.MarqueeText.c_str());
+    QVERIFY2(game.Host.Table().Messages.empty(), game.Host.Table().Messages.c_str());
     QVERIFY(picture->geometry().contains(offer->findChild<QLabel*>(QStringLiteral("lblBuilding"))->geometry()));
     // The rents end flush with the base rent line.
     QCOMPARE(offer->findChild<QLabel*>(QStringLiteral("lblRents"))->geometry().right(),
@@ -103,7 +103,7 @@ class TestBuyProp : public QObject {
     }
     QCOMPARE(offer->windowTitle(), QStringLiteral("Deedhold - Buy Property: ") + property);
     // Names with blanks and full stops still find their card ("St. B.gif", "RR_K..gif").
-    QVERIFY2(game.Game.MarqueeText.empty(), game.Game.MarqueeText.c_str());
+    QVERIFY2(game.Host.Table().Messages.empty(), game.Host.Table().Messages.c_str());
     offer->findChild<QPushButton*>(QStringLiteral("cmdDontBuy"))->click();
   }
 
@@ -204,7 +204,7 @@ class TestBuyProp : public QObject {
     QDialog* offer = game.Window("frmBuyProp");
     QVERIFY(offer);
     QVERIFY(!offer->findChild<QLabel*>(QStringLiteral("imgProp"))->pixmap().isNull());
-    QVERIFY2(game.Game.MarqueeText.find("Nowhe.gif") != std::string::npos, game.Game.MarqueeText.c_str());
+    QVERIFY2(game.Host.Table().Messages.find("Nowhe.gif") != std::string::npos, game.Host.Table().Messages.c_str());
     offer->findChild<QPushButton*>(QStringLiteral("cmdBuy"))->click();
     QCOMPARE(game.Game.Props(dovrel).Owner, Integer{1});
   }

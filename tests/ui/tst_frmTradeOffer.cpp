@@ -74,7 +74,7 @@ class TestTradeOffer : public QObject {
     QCOMPARE(game.Game.Waiting, (Pending{Decision::Roll, 1}));
     QCOMPARE(game.Game.Props(2).Owner, accepted ? deedhold::PlayerIndex{1} : deedhold::PlayerIndex{2});
     QCOMPARE(game.Game.Players(1).Cash, accepted ? 1490 : 1500);
-    const std::string line = game.Game.MarqueeText;
+    const std::string line = game.Host.Table().Messages;
     QCOMPARE(line, accepted ? std::string("Ann trades Dovrel Avenue and $10 to <b>Bo & Al</b> for Quenby Avenue.")
                             : std::string("<b>Bo & Al</b> declines Ann's trade."));
   }

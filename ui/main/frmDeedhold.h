@@ -26,7 +26,7 @@ class TurnDialogs;
 // The game's main window: the board with the tokens, the message line, the turn panel
 // with the dice and the tabs, and the options. It shows the game its host holds, at the
 // pace of the animations, and sends the host the moves a person makes.
-class frmDeedhold final : public QMainWindow {
+class frmDeedhold : public QMainWindow {
   Q_OBJECT
  public:
   // When the window goes on screen: when `Start` shows it, or at once, before its contents
