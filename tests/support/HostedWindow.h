@@ -16,8 +16,8 @@ inline Pacing TestPacing() {
 
 // The host of a test's game, made before the window that shows it.
 struct OwnHost {
-  explicit OwnHost(RandomSource* random) : Host(saves::GamesFolder(), random) { Host.SetPacing(TestPacing()); }
-  GameHost Host;
+  explicit OwnHost(RandomSource* random) : OwnedHost(saves::GamesFolder(), random) { OwnedHost.SetPacing(TestPacing()); }
+  GameHost OwnedHost;
 };
 
 // The main window over a host of its own, as the program pairs them. The dice are `random`
@@ -25,7 +25,7 @@ struct OwnHost {
 class HostedWindow : private OwnHost, public ui::frmDeedhold {
  public:
   explicit HostedWindow(RandomSource* random = nullptr, Opening opening = Opening::OnStart)
-      : OwnHost(random), ui::frmDeedhold(OwnHost::Host, opening) {}
+      : OwnHost(random), ui::frmDeedhold(OwnHost::OwnedHost, opening) {}
 };
 
 }  // namespace deedhold::testing

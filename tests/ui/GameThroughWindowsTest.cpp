@@ -36,6 +36,7 @@
 #include "ui/main/frmDeedhold.h"
 #include "ui/setup/frmNewGame.h"
 
+using deedhold::testing::HostedWindow;
 using deedhold::Integer;
 using deedhold::Long;
 using deedhold::modDeedhold;
@@ -66,9 +67,9 @@ void BidByKey(frmAuction& auction, int bidder, bool keypad) {
   PressKey(auction, static_cast<Qt::Key>(Qt::Key_0 + bidder), keypad ? Qt::KeypadModifier : Qt::NoModifier);
 }
 
-// The auction's countdown runs out: five one-second ticks.
-void RunOutTheClock(frmAuction& auction) {
-  for (int tick = 0; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
+// The auction's countdown runs out: five one-second ticks of the host's clock.
+void RunOutTheClock(deedhold::GameHost& host) {
+  for (int tick = 0; tick < 5; ++tick) FireTimer(host, "tmrAuction");
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ class GameThroughWindowsTest : public QObject {
 
  private:
   modDeedhold& Game() { return window_->Game(); }
+  deedhold::GameHost& Host() { return window_->Host(); }
 
   // The current player's dice are clicked and come up (die1, die2).
   void Roll(int die1, int die2) {
@@ -206,7 +208,7 @@ void GameThroughWindowsTest::SetUpGame() {
   for (const char* option : {"chkDAni", "chkMAni", "chkAuction"}) {
     Child<QCheckBox>(*window_, QLatin1String(option))->click();
   }
-  QVERIFY(!Game().OptDiceAnim && !Game().OptMoveAnim && Game().OptAuction);
+  QVERIFY(!Host().Table().DiceAnimation && !Host().Table().MoveAnimation && Game().OptAuction);
   ExpectTurn(kAnn);
   Expect(1500, 1500, 1500, 0);
 }
@@ -256,7 +258,7 @@ void GameThroughWindowsTest::PurchaseAuctionAndRent() {
     BidByKey(*auction, kAnn, true);
     BidByKey(*auction, kCleo, false);
     BidByKey(*auction, kAnn, true);
-    RunOutTheClock(*auction);
+    RunOutTheClock(Host());
   });
   PressKey(*offer, Qt::Key_Escape);  // "Auction"
   OpenAnnouncedWindows(Game());
@@ -285,7 +287,7 @@ void GameThroughWindowsTest::DebtSettledByMortgaging() {
       BidByKey(*auction, kBen, false);
       BidByKey(*auction, kCleo, false);
     }
-    RunOutTheClock(*auction);
+    RunOutTheClock(Host());
   });
   PressKey(*offer, Qt::Key_Escape);
   OpenAnnouncedWindows(Game());
@@ -384,7 +386,7 @@ void GameThroughWindowsTest::JailStayAndFee() {
   AnswerModal<frmAuction>([this](frmAuction* auction) {
     ++modalsAnswered_;
     PressKey(*auction, Qt::Key_Escape);
-    RunOutTheClock(*auction);
+    RunOutTheClock(Host());
   });
   AnswerModal<frmPayJail>([this](frmPayJail* jail) {
     ++modalsAnswered_;
@@ -409,7 +411,7 @@ void GameThroughWindowsTest::SecondBankruptcyAndWinner() {
     ++modalsAnswered_;
     PressKey(*auction, Qt::Key_Escape);
     for (int bid = 0; bid < 120; ++bid) BidByKey(*auction, kBen, bid % 2 == 0);
-    RunOutTheClock(*auction);
+    RunOutTheClock(Host());
   });
   PressKey(*offer, Qt::Key_Escape);
   OpenAnnouncedWindows(Game());
@@ -519,7 +521,7 @@ void GameThroughWindowsTest::StartDirectly(const std::vector<std::string>& names
     setups.push_back({name, static_cast<Long>(setups.size() + 1), ""});
     order.push_back(static_cast<Integer>(order.size() + 1));
   }
-  QVERIFY(Game().NewGame(setups, order));
+  QVERIFY(Host().NewGame(setups, order));
   for (const char* option : {"chkDAni", "chkMAni"}) Child<QCheckBox>(*window_, QLatin1String(option))->click();
 }
 
@@ -546,10 +548,10 @@ void GameThroughWindowsTest::auctionWinnerOutOfTurnRaisesTheMoneyFromThePanel() 
   Roll(1, 2);
   frmBuyProp* offer = Offer();
   QVERIFY(offer);
-  AnswerModal<frmAuction>([](frmAuction* auction) {
+  AnswerModal<frmAuction>([this](frmAuction* auction) {
     PressKey(*auction, Qt::Key_Escape);
     for (int bid = 0; bid < 30; ++bid) BidByKey(*auction, kCleo, false);
-    RunOutTheClock(*auction);
+    RunOutTheClock(Host());
   });
   PressKey(*offer, Qt::Key_Escape);
   OpenAnnouncedWindows(Game());
@@ -605,8 +607,8 @@ void GameThroughWindowsTest::currentPlayersBankruptcyShowsTheWinner() {
     PressKey(*box, Qt::Key_Return);
   });
   QTest::mouseClick(Child<QPushButton>(*findMoney, QStringLiteral("cmdLose")), Qt::LeftButton);
-  OpenAnnouncedWindows(Game());
-  QCOMPARE(announcement, QStringLiteral("Bob wins the game!"));
+  // The winner's box waits for nothing: it opens, and the test waits until it was answered.
+  QTRY_COMPARE(announcement, QStringLiteral("Bob wins the game!"));
 
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraTurnOptions"))->title(), announcement);
   QCOMPARE(Child<QGroupBox>(*window_, QStringLiteral("fraDice"))->title(), QStringLiteral("Game Over"));

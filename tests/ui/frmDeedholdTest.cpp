@@ -32,6 +32,7 @@
 #include "ui/main/frmDeedhold.h"
 #include "ui/setup/frmNewGame.h"
 
+using deedhold::testing::HostedWindow;
 using deedhold::testing::Child;
 using deedhold::Integer;
 using deedhold::modDeedhold;
@@ -48,7 +49,13 @@ namespace {
 bool Begin(frmDeedhold& window, const std::vector<PlayerSetup>& players) {
   std::vector<Integer> order;
   for (std::size_t i = 1; i <= players.size(); ++i) order.push_back(static_cast<Integer>(i));
-  return window.Game().NewGame(players, order);
+  return window.Host().NewGame(players, order);
+}
+
+// Posts a message of the table's own and lets the line take it.
+void Post(frmDeedhold& window, const std::string& message) {
+  window.Host().Post(message);
+  QCoreApplication::processEvents();
 }
 
 // The message line is driven tick by tick in these tests: the timer's own ticks are ignored
@@ -315,7 +322,7 @@ void frmDeedholdTest::marqueeMovesOneCharacterPerTick() {
   HostedWindow window;
   StopMarqueeTimer(window);
   QCOMPARE(MarqueeLine(window), Blanks(81));
-  for (const QString& message : messages) window.Game().AddMarquee(message.toStdString());
+  for (const QString& message : messages) Post(window, message.toStdString());
   for (int tick = 0; tick < ticks; ++tick) window.StepMarquee();
   const QString line = MarqueeLine(window);
   QCOMPARE(line.size(), 81);
@@ -329,12 +336,12 @@ void frmDeedholdTest::hiddenMarqueeDropsMessagesButKeepsScrolling() {
   window.show();
   StopMarqueeTimer(window);
   auto* marquee = Child<QLabel>(window, QStringLiteral("lblMarquee"));
-  window.Game().AddMarquee("AB");
+  Post(window, "AB");
 
   Child<QCheckBox>(window, QStringLiteral("chkShowMarquee"))->click();
   QVERIFY(!marquee->isVisible());
-  QVERIFY(!window.Game().OptShowMarquee);
-  window.Game().AddMarquee("lost");
+  QVERIFY(!window.Host().Table().MessageLine);
+  Post(window, "lost");
   for (int tick = 0; tick < 3; ++tick) window.StepMarquee();
 
   Child<QCheckBox>(window, QStringLiteral("chkShowMarquee"))->click();
@@ -357,7 +364,7 @@ void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
   HostedWindow window;
   const auto* timer = Child<QTimer>(window, QStringLiteral("Timer1"));
   QVERIFY(!timer->isActive());
-  window.Game().AddMarquee(message.toStdString());
+  Post(window, message.toStdString());
   QVERIFY(timer->isActive());
   // As many ticks as the message has letters bring it in; its last letter leaves the left
   // end on the 81st tick after that.
@@ -371,9 +378,9 @@ void frmDeedholdTest::marqueeTimerSleepsWhileTheLineIsBlank() {
   QVERIFY(!timer->isActive());
 
   // A message that arrives while the line still moves joins it without a restart.
-  window.Game().AddMarquee("A");
+  Post(window, "A");
   window.StepMarquee();
-  window.Game().AddMarquee("B");
+  Post(window, "B");
   QVERIFY(timer->isActive());
   window.StepMarquee();
   QVERIFY(MarqueeLine(window).endsWith(QStringLiteral("AB")));
@@ -422,39 +429,36 @@ void frmDeedholdTest::optionCaptionsShowWhole() {
 }
 
 void frmDeedholdTest::optionBoxesSetTheirFlags() {
+  // The flags in order: dice and move animation, the pot, the auction, the message line.
+  const auto flags = [](const deedhold::GameHost& host) {
+    return std::vector<bool>{host.Table().DiceAnimation, host.Table().MoveAnimation, host.Game().OptFreeParkingMoney,
+                             host.Game().OptAuction, host.Table().MessageLine};
+  };
   const struct {
     const char* box;
-    bool modDeedhold::*flag;
+    int flag;  // its place in flags(), or -1 for a box that sets nothing
     bool initially;
   } rows[] = {
-      {"chkDAni", &modDeedhold::OptDiceAnim, true},
-      {"chkDSounds", nullptr, false},
-      {"chkMAni", &modDeedhold::OptMoveAnim, true},
-      {"chkMsounds", nullptr, false},
-      {"chkFreeParkingMoney", &modDeedhold::OptFreeParkingMoney, true},
-      {"chkAuction", &modDeedhold::OptAuction, false},
-      {"chkShowMarquee", &modDeedhold::OptShowMarquee, true},
-  };
-  const auto flags = [](const modDeedhold& game) {
-    return std::vector<bool>{game.OptDiceAnim, game.OptMoveAnim, game.OptFreeParkingMoney, game.OptAuction,
-                             game.OptShowMarquee};
+      {"chkDAni", 0, true},           {"chkDSounds", -1, false}, {"chkMAni", 1, true},
+      {"chkMsounds", -1, false},      {"chkFreeParkingMoney", 2, true}, {"chkAuction", 3, false},
+      {"chkShowMarquee", 4, true},
   };
   for (const auto& row : rows) {
     HostedWindow window;
-    modDeedhold& game = window.Game();
     auto* box = Child<QCheckBox>(window, QString::fromLatin1(row.box));
     QCOMPARE(box->isChecked(), row.initially);
-    const std::vector<bool> before = flags(game);
+    const std::vector<bool> before = flags(window.Host());
     box->click();
     QCOMPARE(box->isChecked(), !row.initially);
-    if (row.flag == nullptr) {
-      QCOMPARE(flags(game), before);
+    if (row.flag < 0) {
+      QCOMPARE(flags(window.Host()), before);
       continue;
     }
-    QCOMPARE(game.*row.flag, !row.initially);
+    std::vector<bool> changed = before;
+    changed[static_cast<std::size_t>(row.flag)] = !row.initially;
+    QCOMPARE(flags(window.Host()), changed);
     box->click();
-    QCOMPARE(game.*row.flag, row.initially);
-    QCOMPARE(flags(game), before);
+    QCOMPARE(flags(window.Host()), before);
   }
 }
 
@@ -472,10 +476,12 @@ void frmDeedholdTest::freeParkingOffHidesThePotUntilTheNextTurn() {
   option->click();
   QVERIFY(!pot->isVisible());
   window.Game().EndTurn(false);
+  QCoreApplication::processEvents();  // the host settles the turn from a queued call
   QVERIFY(pot->isVisible());
 
   option->click();
   window.Game().EndTurn(false);
+  QCoreApplication::processEvents();
   QVERIFY(!pot->isVisible());
 }
 
@@ -604,8 +610,7 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   StopMarqueeTimer(window);
   QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
-  game.OptDiceAnim = false;
-  game.OptMoveAnim = false;
+  window.Host().SetTableOptions(false, false, true);
   game.ShowTurn(1);
   deedhold::testing::ArrangeOwner(game, 1, 1);
   auto* die1 = Child(window, QStringLiteral("picDice_1"));
@@ -640,7 +645,7 @@ void frmDeedholdTest::offerLeavesThePanelFreeAndStaysWhereMoved() {
   const auto landOn = [&game](Integer space) {
     game.Players(game.CurPlayer).Pos = space;
     game.ResolveLanding();
-    QCoreApplication::processEvents();  // the offer opens from a queued call
+    deedhold::testing::OpenAnnouncedWindows(game);  // the offer opens from a queued call
   };
   const auto shownOffer = [] {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -720,19 +725,18 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
 
   random.Roll(4, 6);  // Ann: 30 -> 0, passing Go
   random.Roll(4, 6);  // Bob: 0 -> 10
-  std::optional<deedhold::Pending> waitingAtSecondClick;
-  QTimer::singleShot(300, &window, [&] {
-    waitingAtSecondClick = game.Waiting;
-    QTest::mouseClick(die1, Qt::LeftButton);
-  });
+  auto* token = Child(window, QStringLiteral("imgPlayer_1"));
+  const QPoint onGo(Px(9090 + 165), Px(8775 + 210));
   QTest::mouseClick(die2, Qt::LeftButton);
-
-  QVERIFY(waitingAtSecondClick && !deedhold::AtRest(*waitingAtSecondClick));  // the token was moving
-  QCOMPARE(random.Values.size(), std::size_t{2});  // Bob's roll is still unused
+  // The roll is decided at once, while the token still walks on the board.
   QCOMPARE(game.Players(1).Pos, Integer{0});
   QCOMPARE(game.Players(1).Cash, 1700);
-  QVERIFY(game.MarqueeText.find("Ann passed go, Ann collects $200") != std::string::npos);
-  QCOMPARE(Child(window, QStringLiteral("imgPlayer_1"))->pos(), QPoint(Px(9090 + 165), Px(8775 + 210)));
+  QVERIFY(window.Host().Table().Messages.find("Ann passed go, Ann collects $200") != std::string::npos);
+  QVERIFY(token->pos() != onGo);
+  // A click during the walk hurries it, and rolls nothing.
+  QTest::mouseClick(die1, Qt::LeftButton);
+  QCOMPARE(random.Values.size(), std::size_t{2});  // Bob's roll is still unused
+  QCOMPARE(token->pos(), onGo);
   QCOMPARE(game.CurPlayer, Integer{2});
   QCOMPARE(Child<QGroupBox>(window, QStringLiteral("fraTurnOptions"))->title(), QStringLiteral("Bob's Turn..."));
 
@@ -750,7 +754,8 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   QVERIFY(position->width() >= position->fontMetrics().horizontalAdvance(position->text()));
 }
 
-// Closing the window mid-move ends the roll at once; nothing runs on afterwards.
+// Closing the window while a roll is shown closes it at once: the roll was settled before
+// the showing began, and the showing stops.
 void frmDeedholdTest::closingDuringAMoveEndsTheRollCleanly() {
   ScriptedRandom random;
   HostedWindow window(&random);
@@ -762,14 +767,20 @@ void frmDeedholdTest::closingDuringAMoveEndsTheRollCleanly() {
   QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
 
   random.Roll(4, 6);
-  QTimer::singleShot(300, &window, [&] { window.close(); });
+  auto* token = Child(window, QStringLiteral("imgPlayer_1"));
   QTest::mouseClick(Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
+  const QPoint walking = token->pos();
+  window.close();
 
   QCOMPARE(closing.count(), 1);
   QVERIFY(!window.isVisible());
-  QVERIFY(!deedhold::AtRest(game.Waiting));  // the token stopped moving, the game never came to rest
-  QVERIFY(game.Players(1).Pos > 0 && game.Players(1).Pos < 10);
-  QCOMPARE(game.CurPlayer, Integer{1});
+  QCOMPARE(game.Waiting.Kind, deedhold::Decision::Roll);  // Ann rolled, Bob's dice wait
+  QCOMPARE(game.Players(1).Pos, Integer{10});
+  QCOMPARE(game.CurPlayer, Integer{2});
+  // Nothing walks on: no step of the showing is due any more.
+  QVERIFY(!Child<QTimer>(window, QStringLiteral("tmrShowing"))->isActive());
+  QCoreApplication::processEvents();
+  QCOMPARE(token->pos(), walking);
 }
 
 // The program's start: the dialog's three ways out.

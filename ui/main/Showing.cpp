@@ -19,6 +19,7 @@ Showing::Showing(QObject* parent)
     : QObject(parent),
       timer_(new QTimer(this)),
       tumbling_(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {
+  timer_->setObjectName(QStringLiteral("tmrShowing"));
   timer_->setSingleShot(true);
   connect(timer_, &QTimer::timeout, this, [this] {
     waiting_ = false;

@@ -153,10 +153,9 @@ frmDeedhold::frmDeedhold(GameHost& host, Opening opening)
   });
   connect(showing_, &Showing::Show, this, &frmDeedhold::Show);
   connect(showing_, &Showing::Done, this, &frmDeedhold::ShowingDone);
-  connect(&host_, &GameHost::Happened, this, [this](const std::vector<Happening>& events) {
-    if (!showing_->Busy()) qApp->installEventFilter(this);
-    showing_->Add(events);
-  });
+  connect(&host_, &GameHost::Happened, showing_, &Showing::Add);
+  // Sees every click and key of the program first, to hurry a showing.
+  qApp->installEventFilter(this);
   connect(&host_, &GameHost::Changed, this, &frmDeedhold::Refresh);
   connect(&host_, &GameHost::GameBegan, this, &frmDeedhold::BeginShowing);
   host_.SetShowsMoves(true);
@@ -406,7 +405,6 @@ void frmDeedhold::Refresh() {
 void frmDeedhold::BeginShowing() {
   // Nothing of the old game is shown in the new one.
   showing_->Cut();
-  qApp->removeEventFilter(this);
   stale_ = false;
   marqueeLine_.assign(static_cast<std::size_t>(texts::kMarqueeWidth), ' ');
   lblMarquee_->setText(FromEngine(marqueeLine_));
@@ -446,7 +444,6 @@ void frmDeedhold::Show(const Happening& event) {
 }
 
 void frmDeedhold::ShowingDone() {
-  qApp->removeEventFilter(this);
   if (stale_) {
     stale_ = false;
     UpdateTabs();
@@ -455,13 +452,21 @@ void frmDeedhold::ShowingDone() {
 }
 
 bool frmDeedhold::eventFilter(QObject* watched, QEvent* event) {
-  const bool input = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+  const QEvent::Type type = event->type();
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::KeyPress;
+  const bool release = type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease;
+  if (!press && !release) return false;
+  if (release && hurried_) {
+    hurried_ = false;  // the rest of the click or key that hurried the showing
+    return true;
+  }
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (input && widget != nullptr && widget->window() == this && showing_->Busy()) {
+  if (press && widget != nullptr && widget->window() == this && showing_->Busy()) {
+    hurried_ = true;
     showing_->Hurry();
     return true;
   }
-  return QMainWindow::eventFilter(watched, event);
+  return false;
 }
 
 void frmDeedhold::StepMarquee() {
@@ -567,6 +572,7 @@ void frmDeedhold::ShowTurnPanel() {
 void frmDeedhold::closeEvent(QCloseEvent* event) {
   host_.Close();
   closing_ = true;
+  showing_->Cut();
   emit Closing();
   QMainWindow::closeEvent(event);
 }

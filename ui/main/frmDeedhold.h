@@ -98,6 +98,7 @@ class frmDeedhold : public QMainWindow {
   const modDeedhold& game_;
   Showing* showing_ = nullptr;
   bool stale_ = false;  // the game changed while the showing ran
+  bool hurried_ = false;  // a press hurried the showing: its release is swallowed too
   bool closing_ = false;
   std::string marqueeLine_;
   // How much of the host's message queue the showing has reached; the line scrolls no further.
