@@ -103,8 +103,8 @@ void GameHost::Settle() {
 
 void GameHost::Save() {
   if (!AtRest(game_.Waiting) || game_.Waiting.Kind == Decision::NoGame) return;
-  const GameDice::State dice = &dice_ == &ownDice_ ? ownDice_.Saved() : GameDice::State{};
-  autoSave_->Save(saves::SavedGame{game_.State(), dice, table_, start_, startDice_, moves_});
+  // Dice a test scripts have no state of their own; the host's unused ones stand in.
+  autoSave_->Save(saves::SavedGame{game_.State(), ownDice_.Saved(), table_, start_, startDice_, moves_});
 }
 
 void GameHost::RunAuctionClock() {
