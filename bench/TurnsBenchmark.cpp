@@ -21,7 +21,6 @@ using deedhold::testing::FakeTable;
 class FastRandom : public deedhold::RandomSource {
  public:
   double Next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-  void Reseed() override {}
 
  private:
   std::mt19937_64 engine_{12345};
@@ -70,7 +69,7 @@ void HeadlessTurns(benchmark::State& state, bool building) {
     table.Notices.clear();
     table.TokenMoves.clear();
     table.DieFaces.clear();
-    game->MarqueeText.clear();
+    table.MarqueeText.clear();
   }
   state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
   state.counters["buildings/turn"] = static_cast<double>(buildings) / static_cast<double>(std::max<std::int64_t>(turns, 1));

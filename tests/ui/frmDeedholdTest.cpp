@@ -191,6 +191,7 @@ class frmDeedholdTest : public QObject {
   void unusedTokensStayHidden();
   void turnsPlayThroughTheWindow();
   void offerLeavesThePanelFreeAndStaysWhereMoved();
+  void turnWindowsWaitWhileMinimised();
   void turnWindowsArePlacedOverTheBoardBeforeTheyShow_data();
   void turnWindowsArePlacedOverTheBoardBeforeTheyShow();
   void diceRollFromTheKeyboardAndSayTheirFaces_data();
@@ -313,6 +314,11 @@ void frmDeedholdTest::marqueeMovesOneCharacterPerTick_data() {
   QTest::newRow("messages joined") << QStringList{"A", "B", "C"} << 9 << QStringLiteral("A | B | C");
   QTest::newRow("older text leaves at the left")
       << QStringList{QString(100, QLatin1Char('x'))} << 90 << QString(81, QLatin1Char('x'));
+  // A queue longer than the line scrolls faster, so the line never falls far behind the game.
+  QTest::newRow("a long queue, three a tick") << QStringList{QString(200, QLatin1Char('x'))} << 1
+                                              << QString(3, QLatin1Char('x'));
+  QTest::newRow("a shorter queue, two a tick")
+      << QStringList{QString(100, QLatin1Char('x'))} << 2 << QString(4, QLatin1Char('x'));
 }
 
 void frmDeedholdTest::marqueeMovesOneCharacterPerTick() {
@@ -628,6 +634,25 @@ void frmDeedholdTest::diceRollFromTheKeyboardAndSayTheirFaces() {
   QVERIFY(random.Values.empty());
   QCOMPARE(game.Players(1).Pos, Integer{3});
   QVERIFY(!game.Players(1).Owned(1).Mortgaged);
+}
+
+// A minimised game keeps its turn windows back until it is restored, then opens the one
+// its decision waits for.
+void frmDeedholdTest::turnWindowsWaitWhileMinimised() {
+  HostedWindow window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY(Begin(window, {{"Ann", 1, ""}, {"Bob", 2, ""}}));
+  window.showMinimized();
+  modDeedhold& game = window.Game();
+  game.Players(1).Pos = 6;  // Pradel Avenue, for sale
+  game.ResolveLanding();
+  deedhold::testing::OpenAnnouncedWindows(game);
+  QVERIFY(window.findChild<QDialog*>(QStringLiteral("frmBuyProp")) == nullptr);
+  window.showNormal();
+  deedhold::testing::OpenAnnouncedWindows(game);
+  auto* offer = window.findChild<QDialog*>(QStringLiteral("frmBuyProp"));
+  QVERIFY(offer != nullptr && offer->isVisible());
 }
 
 // An offer over the panel hides the options, the tabs and the property list that stay

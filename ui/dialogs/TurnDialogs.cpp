@@ -47,7 +47,8 @@ void TurnDialogs::DecisionWaiting(const Pending& waiting) {
   QTimer::singleShot(0, this, [this, announcement, waiting] {
     // Answered meanwhile, announced again, or the program is closing: nothing to open.
     if (announcement != announcements_ || game_.Waiting != waiting) return;
-    if (!mainWindow_ || !mainWindow_->isVisible()) return;
+    // A minimised game opens its windows once it is restored.
+    if (!mainWindow_ || !mainWindow_->isVisible() || mainWindow_->isMinimized()) return;
     Open();
   });
 }

@@ -474,7 +474,10 @@ void frmDeedhold::StepMarquee() {
   const std::string& queue = host_.Table().Messages;
   std::string reached = queue.substr(0, std::min(released_, queue.size()));
   const std::size_t before = reached.size();
-  marqueeLine_ = texts::MarqueeStep(marqueeLine_, reached);
+  // A long queue scrolls faster, a character more for each line's width waiting, so that
+  // the line never falls far behind the game, however fast the computers play.
+  const std::size_t steps = 1 + before / static_cast<std::size_t>(texts::kMarqueeWidth);
+  for (std::size_t step = 0; step < steps; ++step) marqueeLine_ = texts::MarqueeStep(marqueeLine_, reached);
   const std::size_t shown = before - reached.size();
   released_ -= shown;
   host_.MessagesShown(shown);
@@ -567,6 +570,13 @@ void frmDeedhold::ShowTurnPanel() {
   const std::string turn = texts::TurnAnnouncement(game_);
   if (turn != toldTurn_) news_->Say(FromEngine(turn));
   toldTurn_ = turn;
+}
+
+void frmDeedhold::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !isMinimized() && !showing_->Busy() && !closing_) {
+    dialogs_->DecisionWaiting(game_.Waiting);
+  }
 }
 
 void frmDeedhold::closeEvent(QCloseEvent* event) {

@@ -59,6 +59,8 @@ class frmDeedhold : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Restored from the task bar, the game opens the window its decision waits for.
+  void changeEvent(QEvent* event) override;
   // A click or a key while the showing runs hurries it, and does nothing else.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
