@@ -111,6 +111,25 @@ TEST_F(Keeper, AFileFromElsewhereBecomesAGameOfTheFolder) {
   EXPECT_EQ(saves::ReadSave(saves::ReadGameFile(keeper.CurrentPath()).Bytes).Stamps.Started, TestStamps().Started);
 }
 
+// Guards a game longer than any file may hold: it is saved without its history, and the
+// file, within the size a game file may have, resumes the game as it stands.
+TEST_F(Keeper, AHistoryTooLongForAFileIsLetGoAndTheGameKept) {
+  saves::SavedGame endless = small.Saved();
+  endless.Moves.assign(saves::kMaxSaveBytes / 8, Answer(MoveKind::Roll, 1));
+  keeper.BeginNew();
+  ASSERT_EQ(keeper.Save(endless), "");
+  const saves::FileRead file = saves::ReadGameFile(keeper.CurrentPath());
+  ASSERT_FALSE(file.Problem.has_value());
+  const saves::LoadedSave loaded = saves::ReadSave(file.Bytes);
+  ASSERT_TRUE(loaded.Game.has_value()) << loaded.Detail;
+  EXPECT_TRUE(loaded.Game->State == small.game.State());
+  EXPECT_FALSE(loaded.Game->Start.has_value());
+  EXPECT_TRUE(loaded.Game->Moves.empty());
+  // A history that fits is kept whole.
+  ASSERT_EQ(keeper.Save(small.Saved()), "");
+  EXPECT_TRUE(*saves::ReadSave(saves::ReadGameFile(keeper.CurrentPath()).Bytes).Game == small.Saved());
+}
+
 // Guards "Delete": a game no program plays goes; the game in play stays.
 TEST_F(Keeper, DeletesOnlyAGameNobodyPlays) {
   SaveNew(keeper);
