@@ -115,7 +115,10 @@ TEST_F(Keeper, AFileFromElsewhereBecomesAGameOfTheFolder) {
 // file, within the size a game file may have, resumes the game as it stands.
 TEST_F(Keeper, AHistoryTooLongForAFileIsLetGoAndTheGameKept) {
   saves::SavedGame endless = small.Saved();
-  endless.Moves.assign(saves::kMaxSaveBytes / 8, Answer(MoveKind::Roll, 1));
+  // Long lines, so that the file passes the limit with few moves.
+  TradeOffer everything{1, 2, {}, {}, 0, 0};
+  for (Integer prop = 1; prop <= kNumProps; ++prop) everything.GiveProps.push_back(prop);
+  endless.Moves.assign(saves::kMaxSaveBytes / 64, TradeMove(everything));
   keeper.BeginNew();
   ASSERT_EQ(keeper.Save(endless), "");
   const saves::FileRead file = saves::ReadGameFile(keeper.CurrentPath());

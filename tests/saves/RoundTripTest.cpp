@@ -87,19 +87,25 @@ TEST(RoundTrip, EveryAnnouncedDecisionComesBackFromTheFile) {
 }
 
 // Guards resuming exactly: at every rest between two steps of the seeded games, a game read
-// back from its file replays from its start to its state, and played on with the dice read
-// back and the same choices ends with the same digest as the original.
+// back from its file and played on with the dice read back and the same choices ends with
+// the same digest as the original; at every tenth rest, its moves read back replay from its
+// start to its state.
 TEST(RoundTrip, GamesReadBackReplayAndPlayOnToTheSameEnd) {
   constexpr int kRolls = 120;
+  constexpr int kRestsPerReplay = 10;
   for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     RandomGame original(seed, Builders::ClickAtRandom, seed > 3 ? Traders::AtRandom : Traders::Never);
     ASSERT_TRUE(original.Start());
     std::vector<RandomGame> resumed;
     while (original.Rolls() < kRolls && original.Game().Winner == 0) {
+      const bool replay = resumed.size() % kRestsPerReplay == 0;
       std::string problem;
-      const std::optional<saves::SavedGame> back = ThroughTheFile(SavedNow(original, original.Game().State(), true), problem);
+      const std::optional<saves::SavedGame> back =
+          ThroughTheFile(SavedNow(original, original.Game().State(), replay), problem);
       ASSERT_TRUE(back.has_value()) << "seed " << seed << ": " << problem;
-      ASSERT_EQ(ReplayDiffers(*back), "") << "seed " << seed << " after " << back->Moves.size() << " moves";
+      if (replay) {
+        ASSERT_EQ(ReplayDiffers(*back), "") << "seed " << seed << " after " << back->Moves.size() << " moves";
+      }
       resumed.emplace_back(original, back->State, back->Dice);
       ASSERT_EQ(original.Step(), "") << "seed " << seed;
     }

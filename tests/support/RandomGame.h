@@ -35,14 +35,12 @@ enum class DiceKind {
 
 // The dice of a random game, of either kind.
 class RandomGameDice final : public RandomSource {
+  using Dice = std::variant<GameDice, SeededRandom>;
+
  public:
-  RandomGameDice(DiceKind kind, std::uint64_t seed) {
-    if (kind == DiceKind::AsRecorded) dice_ = SeededRandom(seed);
-    else dice_ = GameDice(seed);
-  }
-  double Next() override {
-    return std::visit([](auto& dice) { return dice.Next(); }, dice_);
-  }
+  RandomGameDice(DiceKind kind, std::uint64_t seed)
+      : dice_(kind == DiceKind::Game ? Dice(GameDice(seed)) : Dice(SeededRandom(seed))) {}
+  double Next() override { return std::visit([](auto& dice) { return dice.Next(); }, dice_); }
   // The state of the game's dice; empty for the recorded generator.
   std::optional<GameDice::State> Saved() const {
     if (const auto* dice = std::get_if<GameDice>(&dice_)) return dice->Saved();
@@ -57,7 +55,7 @@ class RandomGameDice final : public RandomSource {
   }
 
  private:
-  std::variant<GameDice, SeededRandom> dice_{GameDice()};
+  Dice dice_;
 };
 
 // How a random game ended.
