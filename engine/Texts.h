@@ -220,7 +220,7 @@ inline constexpr const char* kIconChoice = "1 to 8, or 99 for a picture of one's
 inline constexpr const char* kPropertyList = "a list of at most 28 properties";
 inline constexpr const char* kOwnerList = "a list of the 28 properties' owners";
 inline constexpr const char* kOneBidEach = "one last bid for each player, and each bidder once";
-inline constexpr const char* kDiceState = "a list of four numbers of 16 hexadecimal digits, not all zero";
+inline constexpr const char* kDiceState = "a list of four numbers of 16 hexadecimal digits";
 inline constexpr const char* kMoveRecord = "a move as the game writes it";
 // "a list of 2 to 8 players"
 std::string PlayersFromTo(int low, int high);

@@ -113,7 +113,17 @@ SaveJob GameKeeper::Prepare(const SavedGame& game) {
     lock_ = std::make_unique<GameLock>(path_);
     if (!lock_->TryLock()) return {{}, {}, Message(SaveProblem::InUse, path_)};
   }
-  return {path_, WriteSave(game, {started_, QDateTime::currentDateTimeUtc()}), {}};
+  const SaveStamps stamps{started_, QDateTime::currentDateTimeUtc()};
+  QByteArray bytes = WriteSave(game, stamps);
+  if (bytes.size() > kMaxSaveBytes && game.Start) {
+    // A history longer than any file may hold is let go, so that the game itself can still
+    // be resumed: it plays on as before, but cannot be replayed.
+    SavedGame withoutHistory = game;
+    withoutHistory.Start.reset();
+    withoutHistory.Moves.clear();
+    bytes = WriteSave(withoutHistory, stamps);
+  }
+  return {path_, std::move(bytes), {}};
 }
 
 std::string GameKeeper::Save(const SavedGame& game) {

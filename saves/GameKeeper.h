@@ -68,7 +68,8 @@ class GameKeeper {
   // On any problem the game in play stays as it was.
   Resumable Resume(const QString& path);
   // The save of the game in play, ready to be written to its file (locked, its folder made);
-  // nothing to write before a game has begun or been resumed.
+  // nothing to write before a game has begun or been resumed. A game whose moves would make
+  // the file larger than a game file may be is saved without its start and its moves.
   SaveJob Prepare(const SavedGame& game);
   // Writes the game in play at once. Empty when written, otherwise the message naming the file.
   std::string Save(const SavedGame& game);

@@ -137,20 +137,19 @@ QString MoveRecord(const Move& move) {
 
 Move ReadMoveRecord(JsonFields& fields, const std::string& record, const QString& where, Integer players) {
   const QStringList values = QString::fromStdString(record).split(kSeparator);
-  Move move;
   const std::optional<MoveKind> kind = Named(kKinds, values.front().toStdString());
   if (!kind) {
     fields.Fail(texts::BadSaveValue(Inside(where, 0).toStdString(), texts::kKnownKind));
-    return move;
+    return {};
   }
   if (values.size() != 3 + ValuesOf(*kind)) {
     fields.Fail(texts::BadSaveValue(where.toStdString(), texts::kMoveRecord));
-    return move;
+    return {};
   }
   RecordReader read(fields, values, where, 1);
-  move.Kind = *kind;
-  move.Actor = static_cast<Integer>(read.Number(0, players));
-  move.Source = read.Choice(kSources);
+  const auto actor = static_cast<Integer>(read.Number(0, players));
+  // Built as the game builds its moves, so that the values its kind leaves unused are the same.
+  Move move = Answer(*kind, actor, read.Choice(kSources));
   switch (move.Kind) {
     case MoveKind::IncomeTax: move.Tax = read.Choice(kTaxChoices); break;
     case MoveKind::Jail: move.Jail = read.Choice(kJailChoices); break;

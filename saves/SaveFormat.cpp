@@ -372,7 +372,7 @@ TableState ReadTable(JsonFields& fields, const QJsonObject& root, long long vers
   return table;
 }
 
-// The dice's four words, each 16 hexadecimal digits; a state of all zeros never rolls.
+// The dice's four words, each 16 hexadecimal digits. All zero, the host seeds them afresh.
 GameDice::State ReadDice(JsonFields& fields, const QJsonObject& record, const QString& where) {
   const QString place = Inside(where, Key("dice"));
   const QJsonArray words = fields.List(record, Key("dice"), where);
@@ -380,10 +380,11 @@ GameDice::State ReadDice(JsonFields& fields, const QJsonObject& record, const QS
   bool sound = words.size() == kDiceWords;
   for (qsizetype i = 0; sound && i < kDiceWords; ++i) {
     const QString word = words.at(i).toString();
-    sound = word.size() == kHexDigits && std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit() || (c >= u'a' && c <= u'f'); });
+    sound = word.size() == kHexDigits && std::all_of(word.begin(), word.end(), [](QChar c) {
+              return (c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f');
+            });
     if (sound) dice.at(static_cast<std::size_t>(i)) = word.toULongLong(nullptr, 16);
   }
-  sound = sound && std::any_of(dice.begin(), dice.end(), [](std::uint64_t word) { return word != 0; });
   if (!sound) fields.Fail(texts::BadSaveValue(place.toStdString(), texts::kDiceState));
   return dice;
 }

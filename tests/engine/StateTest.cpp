@@ -18,7 +18,7 @@ std::uint64_t DigestOf(const RandomGame& game) {
 // At every rest point of seeded games a copy is taken; played on with the same dice and
 // choices, the copy ends exactly as the original.
 TEST(State, CopiesAtEveryRestPointPlayOnAlike) {
-  for (std::uint32_t seed : {11u, 12u, 13u}) {
+  for (std::uint32_t seed : {12u, 13u, 15u}) {
     RandomGame original(seed);
     ASSERT_TRUE(original.Start());
     int copies = 0;

@@ -1,12 +1,10 @@
-// The game in play is saved at every decision and at every change made while it waits,
-// never while the rules run, and not for the message line scrolling alone.
+// The game in play is saved whenever its host hands it over, once per move, never while
+// the rules run; a failure is reported once.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <memory>
 
 #include "saves/AutoSave.h"
@@ -22,22 +20,15 @@ class Saving : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     keeper.BeginNew();
-    autoSave = std::make_unique<saves::AutoSave>(keeper, small.game, [this](const std::string& problem) {
+    autoSave = std::make_unique<saves::AutoSave>(keeper, [this](const std::string& problem) {
       reports.push_back(problem);
     });
   }
 
-  // The program goes idle once, as it does after every batch of events.
-  static void LetTheProgramIdle() {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
   // The game as its file holds it once every write has been made (the saving stops).
-  GameState OnDisk() {
+  saves::SavedGame OnDisk() {
     autoSave.reset();  // waits for the writes still to be made
-    return *saves::ReadSave(saves::ReadGameFile(keeper.CurrentPath()).Bytes).State;
+    return *saves::ReadSave(saves::ReadGameFile(keeper.CurrentPath()).Bytes).Game;
   }
 
   QTemporaryDir folder;
@@ -47,32 +38,29 @@ class Saving : public ::testing::Test {
   std::unique_ptr<saves::AutoSave> autoSave;
 };
 
-// Guards the two moments of saving: a decision announced, and a change made while it waits
-// (here a mortgage while the dice wait), which no announcement follows.
-TEST_F(Saving, AtEveryDecisionAndEveryChangeAtRest) {
-  autoSave->SaveNow();
-  // Ben redeems his railroad while Ann's dice wait.
-  ASSERT_TRUE(small.game.Redeem(2, 1));
-  LetTheProgramIdle();
-  EXPECT_TRUE(OnDisk() == small.game.State());
-  EXPECT_FALSE(small.game.Players(2).Owned(1).Mortgaged);
+// Guards saving at every rest: each game handed over reaches the file, the last one last,
+// with its moves (here Ann selling a house while her dice wait).
+TEST_F(Saving, EveryGameHandedOverReachesTheFileTheLastOneLast) {
+  autoSave->Save(small.Saved());
+  ASSERT_EQ(small.played.Apply(small.game, BuildMove(BuildingAction::SellHouse, 1, 1)), "");
+  autoSave->Save(small.Saved());
+  const saves::SavedGame onDisk = OnDisk();
+  EXPECT_TRUE(onDisk == small.Saved());
+  EXPECT_EQ(onDisk.State.Players(1).Owned(1).Houses, 0);
+  EXPECT_EQ(onDisk.Moves.size(), 3u);
   EXPECT_EQ(reports, std::vector<std::string>{});
 }
 
-// Guards the rest points: while the rules run, nothing is saved, so a game closed during a
-// roll resumes before it; and the message line's queue emptying calls for no save.
-TEST_F(Saving, NeverWhileTheRulesRunNorForTheMessageLineAlone) {
-  autoSave->SaveNow();
-  const GameState saved = small.game.State();
-  small.game.Waiting.Kind = Decision::None;  // as while the dice roll
-  small.game.Players(1).Pos = 5;
-  autoSave->SaveNow();
-  LetTheProgramIdle();
-  small.game.Players(1).Pos = saved.Players(1).Pos;
-  small.game.Waiting = saved.Waiting;
-  small.game.MarqueeText.erase(0, 3);  // the line scrolled
-  LetTheProgramIdle();
-  EXPECT_TRUE(OnDisk() == saved);
+// Guards the rest points: a game handed over while the rules run is not saved, since no
+// file of it could be resumed; the file keeps the last game at rest.
+TEST_F(Saving, NeverWhileTheRulesRun) {
+  const saves::SavedGame atRest = small.Saved();
+  autoSave->Save(atRest);
+  saves::SavedGame running = atRest;
+  running.State.Waiting.Kind = Decision::None;  // as while the dice roll
+  running.State.Players(1).Pos = 5;
+  autoSave->Save(running);
+  EXPECT_TRUE(OnDisk() == atRest);
 }
 
 // Guards a failed save: the message line says so, once, and the game goes on.
@@ -82,8 +70,8 @@ TEST_F(Saving, AFailedSaveIsReportedOnce) {
   QFile blocker(folder.path());  // a file where the folder should be
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  autoSave->SaveNow();
-  autoSave->SaveNow();
+  autoSave->Save(small.Saved());
+  autoSave->Save(small.Saved());
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports.front(), "The game could not be saved to \"" +
                                  QDir::toNativeSeparators(keeper.CurrentPath()).toStdString() +

@@ -20,9 +20,9 @@ class BadFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
-    sound = saves::WriteSave(small.game.State(), TestStamps());
+    sound = saves::WriteSave(small.Saved(), TestStamps());
     keeper.BeginNew();
-    ASSERT_EQ(keeper.Save(small.game.State()), "");
+    ASSERT_EQ(keeper.Save(small.Saved()), "");
     playing = keeper.CurrentPath();
   }
 
@@ -40,10 +40,10 @@ class BadFiles : public ::testing::Test {
     SCOPED_TRACE(what);
     const std::string expected = message.arg(QDir::toNativeSeparators(path)).toStdString();
     const saves::Resumable resumed = keeper.Resume(path);
-    EXPECT_FALSE(resumed.State.has_value());
+    EXPECT_FALSE(resumed.Game.has_value());
     EXPECT_EQ(resumed.Problem, expected);
     EXPECT_EQ(keeper.CurrentPath(), playing);
-    EXPECT_TRUE(keeper.Resume(playing).State.has_value()) << "the game in play can no longer be resumed";
+    EXPECT_TRUE(keeper.Resume(playing).Game.has_value()) << "the game in play can no longer be resumed";
     for (const saves::GameListing& listing : keeper.List()) {
       if (listing.Path == QFileInfo(path).absoluteFilePath()) {
         EXPECT_EQ(listing.Damage, expected);
@@ -61,8 +61,12 @@ class BadFiles : public ::testing::Test {
 const QString kDamaged = QStringLiteral("The saved game \"%1\" is damaged: ");
 
 // Guards the validator over every kind of damage a file can carry: each case is the sound
-// save with one value changed, and the message names the value and what it should be.
+// save with one value changed, and the message names the value and what it should be. The
+// dice, the table, the game's start and its moves are checked like the game itself.
 TEST_F(BadFiles, EachDamageHasItsMessage) {
+  const QJsonObject root = AsJson(sound);
+  QJsonArray fourPlayers = root.value(QStringLiteral("start")).toObject().value(QStringLiteral("players")).toArray();
+  fourPlayers.append(fourPlayers.last());
   const struct {
     const char* what;
     const char* place;  // null: the whole file is `value`'s text
@@ -75,8 +79,8 @@ TEST_F(BadFiles, EachDamageHasItsMessage) {
        QStringLiteral("\"%1\" is not a saved game of Deedhold.")},
       {"another format's name", "format", QStringLiteral("spreadsheet"),
        QStringLiteral("\"%1\" is not a saved game of Deedhold.")},
-      {"a newer version", "version", 2,
-       QStringLiteral("The saved game \"%1\" was written by a newer Deedhold (format 2); a newer Deedhold resumes it.")},
+      {"a newer version", "version", 3,
+       QStringLiteral("The saved game \"%1\" was written by a newer Deedhold (format 3); a newer Deedhold resumes it.")},
       {"a version that is no number", "version", QStringLiteral("one"),
        kDamaged + QStringLiteral("the value \"version\" is not a whole number from 1 to 2147483647.")},
       {"cash of the wrong type", "players/2/cash", QStringLiteral("lots"),
@@ -109,8 +113,43 @@ TEST_F(BadFiles, EachDamageHasItsMessage) {
        kDamaged + QStringLiteral("the value \"waiting/decision\" is not one of the known kinds.")},
       {"a date that is none", "started", QStringLiteral("yesterday"),
        kDamaged + QStringLiteral("the value \"started\" is not a date and time.")},
+      {"a word of the dice cut short", "dice/2", QStringLiteral("12345"),
+       kDamaged + QStringLiteral("the value \"dice\" is not a list of four numbers of 16 hexadecimal digits.")},
+      {"a word of the dice with a sign", "dice/4", QStringLiteral("-123456789abcdef"),
+       kDamaged + QStringLiteral("the value \"dice\" is not a list of four numbers of 16 hexadecimal digits.")},
+      {"a fifth word of the dice", "dice", QJsonArray{QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcdef"),
+                                                      QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcdef"),
+                                                      QStringLiteral("0123456789abcdef")},
+       kDamaged + QStringLiteral("the value \"dice\" is not a list of four numbers of 16 hexadecimal digits.")},
+      {"a table option that is no flag", "table/moveAnimation", QStringLiteral("yes"),
+       kDamaged + QStringLiteral("the value \"table/moveAnimation\" is not true or false.")},
+      {"a message queue with a control character", "table/messages", QStringLiteral("Ann\nrolls"),
+       kDamaged + QStringLiteral("the value \"table/messages\" is not a text without control characters.")},
+      {"a move of an unknown kind", "moves/1", QStringLiteral("dance 1 p"),
+       kDamaged + QStringLiteral("the value \"moves/1/1\" is not one of the known kinds.")},
+      {"a move short of a value", "moves/1", QStringLiteral("build 1 p 1"),
+       kDamaged + QStringLiteral("the value \"moves/1\" is not a move as the game writes it.")},
+      {"a move from nowhere", "moves/1", QStringLiteral("build 1 x 1 buyHouse"),
+       kDamaged + QStringLiteral("the value \"moves/1/3\" is not one of the known kinds.")},
+      {"a move of a player not in the game", "moves/2", QStringLiteral("build 4 p 2 buyHouse"),
+       kDamaged + QStringLiteral("the value \"moves/2/2\" is not a whole number from 0 to 3.")},
+      {"a move on an entry past any list", "moves/2", QStringLiteral("build 1 p 29 buyHouse"),
+       kDamaged + QStringLiteral("the value \"moves/2/4\" is not a whole number from 1 to 28.")},
+      {"a move's number with a sign", "moves/2", QStringLiteral("build 1 p +2 buyHouse"),
+       kDamaged + QStringLiteral("the value \"moves/2/4\" is not a whole number from 1 to 28.")},
+      {"a trade of a property past the board", "moves/2", QStringLiteral("proposeTrade 1 p 2 1,30 - 0 0"),
+       kDamaged + QStringLiteral("the value \"moves/2/5/2\" is not a whole number from 1 to 28.")},
+      {"moves that are no list", "moves", QStringLiteral("roll 1 p"),
+       kDamaged + QStringLiteral("the value \"moves\" is not a list.")},
+      {"moves without the game they began from", "start", QJsonValue(QJsonValue::Undefined),
+       kDamaged + QStringLiteral("the value \"start\" is not a record.")},
+      {"a start with a value out of range", "start/players/2/cash", -1,
+       kDamaged + QStringLiteral("the value \"start/players/2/cash\" is not a whole number from 0 to 2147483647.")},
+      {"a start of other players", "start/players", fourPlayers,
+       kDamaged + QStringLiteral("the value \"start/players\" is not a list of the game's 3 players.")},
+      {"a start's dice with a letter past f", "start/dice/1", QStringLiteral("0123456789abcdeg"),
+       kDamaged + QStringLiteral("the value \"start/dice\" is not a list of four numbers of 16 hexadecimal digits.")},
   };
-  const QJsonObject root = AsJson(sound);
   for (const auto& c : cases) {
     const QString path = PathOf("bad.deedhold");
     Write(path, c.place == nullptr ? c.value.toString().toUtf8() : AsBytes(Edited(root, QLatin1String(c.place), c.value)));
@@ -146,6 +185,7 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
       {"a winner while others still play",
        {{"waiting/decision", QStringLiteral("gameOver")}, {"winner", 1}},
        "the winner is not the last player left"},
+      {"a start whose money does not add up", {{"start/players/1/cash", 1501}}, "start: money created or lost: 4401"},
   };
   for (const auto& c : cases) {
     QJsonObject root = AsJson(sound);
@@ -190,7 +230,7 @@ TEST_F(BadFiles, WhatIsNoSavedGameFileIsRefusedBeforeReading) {
   if (user == 0) {
     ASSERT_EQ(seteuid(0), 0);
   }
-  EXPECT_FALSE(resumed.State.has_value());
+  EXPECT_FALSE(resumed.Game.has_value());
   EXPECT_EQ(resumed.Problem, QStringLiteral("The saved game \"%1\" cannot be read: this program may not open it.")
                                  .arg(QDir::toNativeSeparators(locked))
                                  .toStdString());
@@ -202,9 +242,9 @@ TEST_F(BadFiles, AFileCutAtAnyByteIsRefused) {
   const QString path = PathOf("cut.deedhold");
   for (qsizetype length = 0; length < sound.size(); ++length) {
     const saves::LoadedSave loaded = saves::ReadSave(sound.left(length));
-    if (loaded.State) {
+    if (loaded.Game) {
       EXPECT_EQ(sound.mid(length).trimmed(), QByteArray()) << "cut at " << length;
-      EXPECT_TRUE(*loaded.State == small.game.State());
+      EXPECT_TRUE(*loaded.Game == small.Saved());
       continue;
     }
     EXPECT_EQ(loaded.Problem, texts::SaveProblem::NotReadable) << "cut at " << length;

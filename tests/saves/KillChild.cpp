@@ -1,4 +1,4 @@
-// The child of the kill test: saves the kill test's states in turn, as fast as it can, until
+// The child of the kill test: saves the kill test's games in turn, as fast as it can, until
 // it is killed. It says "ready" once the file exists.
 #include <QCoreApplication>
 #include <cstdio>
@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
   }
   const QString path = QString::fromLocal8Bit(argv[1]);
   std::vector<QByteArray> saves;
-  for (int index = 0; index < deedhold::testing::kKillTestStates; ++index) {
-    saves.push_back(deedhold::saves::WriteSave(deedhold::testing::KillTestState(index), deedhold::testing::TestStamps()));
+  for (int index = 0; index < deedhold::testing::kKillTestGames; ++index) {
+    saves.push_back(deedhold::saves::WriteSave(deedhold::testing::KillTestGame(index), deedhold::testing::TestStamps()));
   }
   for (std::size_t round = 0;; ++round) {
     if (const auto failure = deedhold::saves::WriteGameFile(path, saves[round % saves.size()])) {

@@ -1,5 +1,5 @@
 // A program killed while it saves leaves the last complete save: a child saves in a loop and
-// is killed at random moments; every time, the file loads and is one of the states written.
+// is killed at random moments; every time, the file loads and is one of the games written.
 // DEEDHOLD_KILLS sets how many kills (scripts/kill-test.sh runs a thousand).
 #include <gtest/gtest.h>
 
@@ -24,9 +24,9 @@ int Kills() {
 }
 
 // Guards the atomic write: however a save is cut short, the file holds one whole save.
-TEST(KillTest, EveryKillLeavesOneOfTheStatesWritten) {
-  std::vector<GameState> written;
-  for (int index = 0; index < kKillTestStates; ++index) written.push_back(KillTestState(index));
+TEST(KillTest, EveryKillLeavesOneOfTheGamesWritten) {
+  std::vector<saves::SavedGame> written;
+  for (int index = 0; index < kKillTestGames; ++index) written.push_back(KillTestGame(index));
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = QDir(folder.path()).filePath(QStringLiteral("game.deedhold"));
@@ -45,14 +45,14 @@ TEST(KillTest, EveryKillLeavesOneOfTheStatesWritten) {
     const saves::FileRead file = saves::ReadGameFile(path);
     ASSERT_FALSE(file.Problem.has_value()) << "kill " << kill;
     const saves::LoadedSave loaded = saves::ReadSave(file.Bytes);
-    ASSERT_TRUE(loaded.State.has_value()) << "kill " << kill << ": " << loaded.Detail;
-    ASSERT_NE(std::find(written.begin(), written.end(), *loaded.State), written.end()) << "kill " << kill;
+    ASSERT_TRUE(loaded.Game.has_value()) << "kill " << kill << ": " << loaded.Detail;
+    ASSERT_NE(std::find(written.begin(), written.end(), *loaded.Game), written.end()) << "kill " << kill;
   }
   // Temporary files a kill left behind are no games: the folder lists the one game, sound.
   const std::vector<saves::GameListing> games = saves::GameKeeper(folder.path()).List();
   ASSERT_EQ(games.size(), 1u);
   EXPECT_EQ(games.front().Damage, "");
-  std::printf("%d kills, every file sound and one of the %d states written\n", kills, kKillTestStates);
+  std::printf("%d kills, every file sound and one of the %d games written\n", kills, kKillTestGames);
 }
 
 }  // namespace

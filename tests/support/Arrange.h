@@ -21,6 +21,14 @@ inline void ArrangeCash(GameState& game, PlayerIndex player, Long cash) {
   game.Players(player).Cash = cash;
 }
 
+// Mortgages `player`'s entry `entry` as the rules do, the bank paying its mortgage value,
+// whoever's turn it is.
+inline void ArrangeMortgage(GameState& game, PlayerIndex player, EntryIndex entry) {
+  OwnedRec& owned = game.Players(player).Owned(entry);
+  owned.Mortgaged = true;
+  ArrangeCash(game, player, game.Players(player).Cash + MortgageValue(game.Props(owned.PropNum)));
+}
+
 // Sets the free parking pot; the bank gives or takes the difference.
 inline void ArrangePot(GameState& game, Integer pot) {
   game.BankLedger += game.FreeParkingCash - pot;

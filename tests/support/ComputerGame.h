@@ -9,6 +9,7 @@
 #include "engine/ComputerPlayers.h"
 #include "engine/Game.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/PlayedMoves.h"
 #include "tests/support/RandomGame.h"
 
 namespace deedhold::testing {
@@ -24,13 +25,16 @@ struct ComputerOutcome {
 
 // A headless game in which the computer seats play by their strategy and the other seats
 // choose at random among what the rules allow. The dice, the computers' own random source
-// and the persons' choices each follow from the seed.
+// and the persons' choices each follow from the seed. Every seat plays by moves, which the
+// game keeps with its start so that it can be saved and replayed.
 class ComputerGame {
  public:
   // `computers[i]`: seat i + 1 is a computer.
   ComputerGame(std::uint32_t seed, std::vector<bool> computers)
       : seats_(std::move(computers)), choices_(seed), dice_(seed * 7919ULL + 1), computers_(seed * 104729ULL + 7),
         game_(table_, dice_) {}
+  ComputerGame(const ComputerGame&) = delete;
+  ComputerGame& operator=(const ComputerGame&) = delete;
 
   ComputerOutcome Play(int maxRolls) {
     game_.InitBoard();
@@ -44,6 +48,7 @@ class ComputerGame {
       outcome.failure = "NewGame refused";
       return outcome;
     }
+    played_.Begin(game_.State(), dice_.Saved());
     while (outcome.rolls < maxRolls && game_.Waiting.Kind != Decision::GameOver) {
       if (std::string why = CheckConsistency(game_); !why.empty()) {
         outcome.failure = why;
@@ -53,8 +58,8 @@ class ComputerGame {
       if (game_.Waiting.Kind == Decision::Roll) ++outcome.rolls;
       if (const auto move = computers_.Next(game_)) {
         ++outcome.decisions;
-        if (!game_.Apply(*move).empty()) {
-          outcome.failure = "a computer's move was refused";
+        if (std::string why = played_.Apply(game_, *move); !why.empty()) {
+          outcome.failure = "a computer's move was refused: " + why;
           return outcome;
         }
       } else if (!PersonMoves()) {
@@ -68,6 +73,10 @@ class ComputerGame {
   }
 
   const modDeedhold& Game() const { return game_; }
+  const FakeTable& Table() const { return table_; }
+  // The game as it began, the dice's state then, and the moves played since.
+  const PlayedMoves& Played() const { return played_; }
+  const GameDice::State& Dice() const { return dice_.Saved(); }
 
   // Called at every rest point, before the decision is answered.
   std::function<void(const GameState&)> OnRest;
@@ -75,20 +84,27 @@ class ComputerGame {
  private:
   bool Chance(int oneIn) { return choices_() % static_cast<unsigned>(oneIn) == 0; }
 
+  // A move the rules may refuse; true when taken.
+  bool Try(const Move& move) { return played_.Apply(game_, move).empty(); }
+  // The answer of kind `kind` from the player the decision waits for; true when taken.
+  bool AnswerWith(MoveKind kind) { return Try(Answer(kind, game_.Waiting.Player, SeatOf(game_, game_.Waiting.Player))); }
+
   // A person's answer, chosen at random among what the rules allow; false when none fits.
   bool PersonMoves() {
     const PlayerIndex player = game_.Waiting.Player;
     switch (game_.Waiting.Kind) {
       case Decision::Roll:
         BuildAtRandom(player);
-        return game_.ClickDice();
-      case Decision::Offer: return Chance(2) ? game_.BuyOffer() : game_.DeclineOffer();
+        return AnswerWith(MoveKind::Roll);
+      case Decision::Offer: return AnswerWith(Chance(2) ? MoveKind::Buy : MoveKind::Decline);
       case Decision::Auction: return AuctionStep();
-      case Decision::IncomeTax: return game_.PayIncomeTax(Chance(2) ? IncomeTaxChoice::Flat : IncomeTaxChoice::TenPercent);
-      case Decision::JailChoice: return game_.AnswerJail(Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles);
+      case Decision::IncomeTax:
+        return Try(TaxMove(player, Chance(2) ? IncomeTaxChoice::Flat : IncomeTaxChoice::TenPercent, SeatOf(game_, player)));
+      case Decision::JailChoice:
+        return Try(JailMove(player, Chance(2) ? JailChoice::PayFee : JailChoice::TryDoubles, SeatOf(game_, player)));
       case Decision::RaiseMoney: return RaiseMoney(player);
-      case Decision::Notice: return game_.CloseNotice();
-      case Decision::TradeAnswer: return Chance(2) ? game_.AcceptTrade() : game_.DeclineTrade();
+      case Decision::Notice: return AnswerWith(MoveKind::CloseNotice);
+      case Decision::TradeAnswer: return AnswerWith(Chance(2) ? MoveKind::AcceptTrade : MoveKind::DeclineTrade);
       case Decision::None:
       case Decision::NoGame:
       case Decision::GameOver: return false;
@@ -99,14 +115,14 @@ class ComputerGame {
   // The computers have had their say; a person bids now and then, or a second passes.
   bool AuctionStep() {
     const Auction& auction = *game_.CurrentAuction;
-    if (auction.Phase != AuctionPhase::Running) return game_.AuctionPause();
+    if (auction.Phase != AuctionPhase::Running) return Try(Answer(MoveKind::AuctionPause, 0));
     const PlayerIndex bidder = game_.TurnOrder(static_cast<SlotIndex>(1 + choices_() % game_.TurnOrder.size()));
     if (!game_.Players(bidder).Computer && auction.HighBidder != bidder && Chance(3) &&
         auction.NextBid <= game_.Props(auction.Prop).Price * 3 / 2 && auction.NextBid < game_.Players(bidder).Cash) {
-      return game_.AuctionBid(bidder) == BidOutcome::Made;
+      const Integer before = auction.CurBid;
+      return Try(Answer(MoveKind::Bid, bidder, SeatOf(game_, bidder))) && game_.CurrentAuction->CurBid != before;
     }
-    game_.AuctionTick();
-    return true;
+    return Try(ClockTick());
   }
 
   // Now and then a house or hotel on a random street of the player's, when the engine allows it.
@@ -114,31 +130,34 @@ class ComputerGame {
     const PlayerRec& p = game_.Players(player);
     if (p.NumOwned == 0 || !Chance(2)) return;
     const auto entry = static_cast<EntryIndex>(1 + choices_() % static_cast<unsigned>(p.NumOwned));
-    game_.ChangeBuildings(Chance(2) ? BuildingAction::BuyHouse : BuildingAction::BuyHotel, player, entry);
+    Try(BuildMove(Chance(2) ? BuildingAction::BuyHouse : BuildingAction::BuyHotel, player, entry, SeatOf(game_, player)));
   }
 
   // Sells and mortgages in list order until covered; gives up only when nothing is left.
   bool RaiseMoney(PlayerIndex debtor) {
     const PlayerRec& p = game_.Players(debtor);
+    const auto sell = [&](BuildingAction action, EntryIndex entry) {
+      return Try(BuildMove(action, debtor, entry, SeatOf(game_, debtor)));
+    };
     for (bool sold = true; sold && !FindMoneyFigures(game_).CanPay;) {
       sold = false;
       for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
-        sold = game_.ChangeBuildings(BuildingAction::SellHotel, debtor, entry) ||
-               game_.ChangeBuildings(BuildingAction::SellHouse, debtor, entry) || sold;
+        sold = sell(BuildingAction::SellHotel, entry) || sell(BuildingAction::SellHouse, entry) || sold;
       }
     }
     for (EntryIndex entry = 1; entry <= p.NumOwned && !FindMoneyFigures(game_).CanPay; ++entry) {
-      game_.Mortgage(debtor, entry);
+      Try(HoldingMove(MoveKind::Mortgage, debtor, entry, SeatOf(game_, debtor)));
     }
-    return FindMoneyFigures(game_).CanPay ? game_.PayDebt() : game_.DeclareBankruptcy();
+    return AnswerWith(FindMoneyFigures(game_).CanPay ? MoveKind::PayDebt : MoveKind::Bankruptcy);
   }
 
   std::vector<bool> seats_;
   std::mt19937 choices_;
-  SeededRandom dice_;
+  GameDice dice_;
   ComputerPlayers computers_;
   FakeTable table_;
   modDeedhold game_;
+  PlayedMoves played_;
 };
 
 }  // namespace deedhold::testing

@@ -54,11 +54,12 @@ class StateDigest {
 };
 
 // The fixed-seed signature of the rules: a few seeded games played to their end, their
-// final states folded into one digest. Any change of a rule or a message changes it.
+// final states folded into one digest. Any change of a rule or a message changes it. The
+// games roll the dice the signature was recorded with.
 inline std::uint64_t SignatureDigest() {
   StateDigest digest;
   for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
-    RandomGame game(seed);
+    RandomGame game(seed, Builders::ClickAtRandom, Traders::Never, 0, DiceKind::AsRecorded);
     const Outcome outcome = game.Play(800);
     digest.Add(outcome.failure);
     digest.Add(game.Game(), game.Table());
