@@ -103,8 +103,9 @@ void GameHost::Settle() {
 
 void GameHost::Save() {
   if (!AtRest(game_.Waiting) || game_.Waiting.Kind == Decision::NoGame) return;
-  const GameDice::State dice = &dice_ == &ownDice_ ? ownDice_.Saved() : GameDice::State{};
-  autoSave_->Save(saves::SavedGame{game_.State(), dice, table_, start_, startDice_, moves_});
+  // Dice from outside (a test's) have no state to keep; the host's own stand in for them, as
+  // at the start, since a file without the dice's state does not read back.
+  autoSave_->Save(saves::SavedGame{game_.State(), ownDice_.Saved(), table_, start_, startDice_, moves_});
 }
 
 void GameHost::RunAuctionClock() {
