@@ -103,7 +103,8 @@ void GameHost::Settle() {
 
 void GameHost::Save() {
   if (!AtRest(game_.Waiting) || game_.Waiting.Kind == Decision::NoGame) return;
-  // Dice a test scripts have no state of their own; the host's unused ones stand in.
+  // Dice from outside (a test's) have no state to keep; the host's own stand in for them, as
+  // at the start, since a file without the dice's state does not read back.
   autoSave_->Save(saves::SavedGame{game_.State(), ownDice_.Saved(), table_, start_, startDice_, moves_});
 }
 

@@ -15,9 +15,10 @@ inline Pacing TestPacing() {
 }
 
 // The host of a test's game, made before the window that shows it.
+// Its member is not named Host, which would hide the window's own Host().
 struct OwnHost {
-  explicit OwnHost(RandomSource* random) : OwnedHost(saves::GamesFolder(), random) { OwnedHost.SetPacing(TestPacing()); }
-  GameHost OwnedHost;
+  explicit OwnHost(RandomSource* random) : Hosted(saves::GamesFolder(), random) { Hosted.SetPacing(TestPacing()); }
+  GameHost Hosted;
 };
 
 // The main window over a host of its own, as the program pairs them. The dice are `random`
@@ -25,7 +26,7 @@ struct OwnHost {
 class HostedWindow : private OwnHost, public ui::frmDeedhold {
  public:
   explicit HostedWindow(RandomSource* random = nullptr, Opening opening = Opening::OnStart)
-      : OwnHost(random), ui::frmDeedhold(OwnHost::OwnedHost, opening) {}
+      : OwnHost(random), ui::frmDeedhold(OwnHost::Hosted, opening) {}
 };
 
 }  // namespace deedhold::testing

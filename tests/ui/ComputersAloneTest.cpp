@@ -1,18 +1,19 @@
 // A game of computers alone through the real windows, played from a late position to its
-// winner. The animations are off, so the computers' pauses are short.
+// winner. The computers act at once and the auction's count runs at once, so the game plays
+// as fast as the machine allows; the test waits on the game's changes, never on the clock.
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
-#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
+#include "tests/support/HostedWindow.h"
 #include "tests/support/Properties.h"
 #include "tests/support/RandomGame.h"
+#include "tests/support/RunUntil.h"
 #include "ui/main/frmDeedhold.h"
 
 using deedhold::Decision;
@@ -21,6 +22,7 @@ using deedhold::testing::ArrangeOwner;
 using deedhold::testing::Child;
 using deedhold::testing::kCrownMere;
 using deedhold::testing::kQuorrel;
+using deedhold::testing::RunUntil;
 
 class ComputersAloneTest : public QObject {
   Q_OBJECT
@@ -35,12 +37,15 @@ class ComputersAloneTest : public QObject {
 void ComputersAloneTest::playToTheEnd() {
   deedhold::testing::SeededRandom dice(11);
   deedhold::testing::HostedWindow window(&dice);
+  deedhold::GameHost& host = window.Host();
+  // Nobody at the table bids, so the auction's count may run at once as well.
+  host.SetPacing(deedhold::Pacing::Instant());
+  host.SetTableOptions(false, false, true);
   deedhold::modDeedhold& game = window.Game();
-  game.OptDiceAnim = false;
-  game.OptMoveAnim = false;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QVERIFY(game.NewGame({{"Bob", 1, "", true}, {"Cid", 2, "", true}}, {1, 2}));
+  QVERIFY(host.NewGame({{"Bob", 1, "", true}, {"Cid", 2, "", true}}, std::vector<deedhold::Integer>{1, 2}));
+  // Arranged before the event loop runs again, so before Bob's first move.
   for (deedhold::PropIndex prop : {kQuorrel, kCrownMere}) ArrangeOwner(game, 1, prop);
   ArrangeOwner(game, 2, 23);
   ArrangeCash(game, 1, 900);
@@ -52,16 +57,17 @@ void ComputersAloneTest::playToTheEnd() {
   QVERIFY(mortgage->isVisible());
   QVERIFY(!mortgage->isEnabled());
 
-  QTimer closer;  // the box that names the winner waits for a person
-  closer.setInterval(50);
-  connect(&closer, &QTimer::timeout, this, [] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-  });
+  QVERIFY(RunUntil(host, [&] { return game.Waiting.Kind == Decision::GameOver; }));
+  // The box that names the winner waits for a person.
+  QMessageBox* box = nullptr;
   QVERIFY(QTest::qWaitFor([&] {
-    if (game.Waiting.Kind == Decision::GameOver) closer.start();
-    return game.Waiting.Kind == Decision::GameOver && QApplication::activeModalWidget() == nullptr;
-  }, 120000));
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box != nullptr;
+  }));
   QVERIFY(game.Winner != 0);
+  QVERIFY(box->text().contains(QString::fromStdString(game.Players(game.Winner).Name)));
+  box->accept();
+  QVERIFY(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
   QCOMPARE(deedhold::CheckConsistency(game), std::string());
   window.close();
 }

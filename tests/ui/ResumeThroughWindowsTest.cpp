@@ -26,6 +26,7 @@
 using deedhold::GameState;
 using deedhold::testing::AnswerModal;
 using deedhold::testing::Child;
+using deedhold::testing::HostedWindow;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmBuyProp;
 using deedhold::ui::frmDeedhold;

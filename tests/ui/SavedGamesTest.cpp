@@ -27,9 +27,11 @@
 using deedhold::GameState;
 using deedhold::saves::GameKeeper;
 using deedhold::saves::GamesFolder;
+using deedhold::saves::SavedGame;
 using deedhold::testing::AnswerModal;
 using deedhold::testing::Child;
 using deedhold::testing::FinishedGame;
+using deedhold::testing::HostedWindow;
 using deedhold::testing::NamelessControls;
 using deedhold::testing::PressKey;
 using deedhold::testing::SmallGame;
@@ -39,13 +41,22 @@ using deedhold::ui::frmNewGame;
 
 namespace {
 
-// Saves `state` as a game of its own in the games folder, a moment after the last one, and
+// A test's game as the program saves it: with its dice, and its messages waiting in the
+// table's queue.
+template <class Fixture>
+SavedGame Saved(const Fixture& fixture) {
+  SavedGame saved{fixture.game.State(), deedhold::GameDice().Saved(), {}, {}, {}, {}};
+  saved.Table.Messages = fixture.table.MarqueeText;
+  return saved;
+}
+
+// Saves `game` as a game of its own in the games folder, a moment after the last one, and
 // returns its file.
-QString SaveGame(const GameState& state) {
+QString SaveGame(const SavedGame& game) {
   QThread::msleep(3);  // each game has its own time last played
   GameKeeper keeper(GamesFolder());
   keeper.BeginNew();
-  if (!keeper.Save(state).empty()) qFatal("the test's game could not be saved");
+  if (!keeper.Save(game).empty()) qFatal("the test's game could not be saved");
   return keeper.CurrentPath();
 }
 
@@ -61,22 +72,14 @@ QString DamageMessage(const QString& path) {
       .arg(QDir::toNativeSeparators(path));
 }
 
-// The window measures its tokens' places itself, and Cleo's own picture is gone, which the
-// message line reports: the game it took up is the saved one with those places and that
-// message.
+// Cleo's own picture is gone, which the message line reports: the game taken up is the
+// saved one, with that message queued after its own.
 const std::string kPictureGone = " | Picture not found: /pictures/cleo.gif";
-GameState AsShown(GameState saved, const GameState& shown) {
-  for (deedhold::PlayerIndex player = 1; player <= saved.NumPlayers; ++player) {
-    saved.Players(player).TokenDX = shown.Players(player).TokenDX;
-    saved.Players(player).TokenDY = shown.Players(player).TokenDY;
-  }
-  saved.MarqueeText += kPictureGone;
-  return saved;
-}
 
-bool TookUp(frmDeedhold& window, const GameState& saved) {
-  const GameState& shown = window.Game().State();
-  return shown.NumPlayers == saved.NumPlayers && shown == AsShown(saved, shown);
+bool TookUp(HostedWindow& window, const SavedGame& saved) {
+  deedhold::TableState shown = saved.Table;
+  shown.Messages += kPictureGone;
+  return window.Game().State() == saved.State && window.Host().Table() == shown;
 }
 
 // The main window with its game, and the new-game dialog over it as the File menu opens it.
@@ -97,8 +100,7 @@ struct Table {
   }
 
   HostedWindow window;
-  GameKeeper keeper{GamesFolder()};
-  frmNewGame dialog{window.Game(), keeper, &window};
+  frmNewGame dialog{window.Host(), &window};
 };
 
 }  // namespace
@@ -131,8 +133,8 @@ void SavedGamesTest::init() {
 void SavedGamesTest::loadPageListsUnfinishedAndDamagedGamesNewestFirst() {
   SmallGame small;
   FinishedGame finished;
-  SaveGame(small.game.State());
-  SaveGame(finished.game.State());
+  SaveGame(Saved(small));
+  SaveGame(Saved(finished));
   QThread::msleep(3);
   const QString damaged = Damaged();
   Table table;
@@ -158,7 +160,7 @@ void SavedGamesTest::resumeTakesUpTheChosenGame_data() {
 void SavedGamesTest::resumeTakesUpTheChosenGame() {
   QFETCH(QString, how);
   SmallGame small;
-  SaveGame(small.game.State());
+  SaveGame(Saved(small));
   Table table;
   table.ShowPage(frmNewGame::kLoadGamePage);
   QTreeWidget* list = table.List("lstSavedGames");
@@ -175,13 +177,13 @@ void SavedGamesTest::resumeTakesUpTheChosenGame() {
   }
   QCOMPARE(table.dialog.result(), int(QDialog::Accepted));
   QVERIFY(!table.dialog.isVisible());
-  QVERIFY(TookUp(table.window, small.game.State()));
+  QVERIFY(TookUp(table.window, Saved(small)));
 }
 
 // Guards "Delete": it asks first, No keeps the game, Yes deletes it and the list follows.
 void SavedGamesTest::deleteAsksFirst() {
   SmallGame small;
-  const QString path = SaveGame(small.game.State());
+  const QString path = SaveGame(Saved(small));
   Table table;
   table.ShowPage(frmNewGame::kLoadGamePage);
   QString question;
@@ -226,9 +228,9 @@ void SavedGamesTest::aDamagedFileSaysWhatIsWrongAndTheListStaysUsable() {
 // Guards one program per game: a game another program plays is refused with a message.
 void SavedGamesTest::aGameOpenInAnotherProgramIsRefused() {
   SmallGame small;
-  const QString path = SaveGame(small.game.State());
+  const QString path = SaveGame(Saved(small));
   GameKeeper otherProgram(GamesFolder());
-  QVERIFY(otherProgram.Resume(path).State.has_value());
+  QVERIFY(otherProgram.Resume(path).Game.has_value());
   Table table;
   table.ShowPage(frmNewGame::kLoadGamePage);
   QString message;
@@ -247,7 +249,7 @@ void SavedGamesTest::openFileResumesAGameFromAnywhere() {
   SmallGame small;
   QTemporaryDir elsewhere;
   const QString sent = QDir(elsewhere.path()).filePath(QStringLiteral("from-ben.deedhold"));
-  QCOMPARE(deedhold::saves::WriteGameFile(sent, deedhold::saves::WriteSave(small.game.State(), deedhold::testing::TestStamps())),
+  QCOMPARE(deedhold::saves::WriteGameFile(sent, deedhold::saves::WriteSave(Saved(small), deedhold::testing::TestStamps())),
            std::nullopt);
   Table table;
   table.ShowPage(frmNewGame::kLoadGamePage);
@@ -261,8 +263,8 @@ void SavedGamesTest::openFileResumesAGameFromAnywhere() {
   table.Button("cmdOpenFile")->click();
   QCOMPARE(filters, (QStringList{QStringLiteral("Deedhold games (*.deedhold)"), QStringLiteral("All Files (*)")}));
   QVERIFY(QTest::qWaitFor([&] { return !table.dialog.isVisible(); }, 2000));
-  QVERIFY(TookUp(table.window, small.game.State()));
-  QVERIFY(table.keeper.CurrentPath().startsWith(GamesFolder()));
+  QVERIFY(TookUp(table.window, Saved(small)));
+  QVERIFY(table.window.Host().Keeper().CurrentPath().startsWith(GamesFolder()));
 }
 
 // Guards "Recent Games": the ten games played last, finished ones with their winner; only
@@ -270,8 +272,8 @@ void SavedGamesTest::openFileResumesAGameFromAnywhere() {
 void SavedGamesTest::recentPageShowsTheLastTenWithTheirWinners() {
   SmallGame small;
   FinishedGame finished;
-  for (int game = 0; game < 10; ++game) SaveGame(small.game.State());
-  SaveGame(finished.game.State());
+  for (int game = 0; game < 10; ++game) SaveGame(Saved(small));
+  SaveGame(Saved(finished));
   Damaged();
   Table table;
   table.ShowPage(frmNewGame::kRecentGamesPage);
@@ -285,13 +287,13 @@ void SavedGamesTest::recentPageShowsTheLastTenWithTheirWinners() {
   list->setFocus();
   PressKey(table.dialog, Qt::Key_Return);
   QVERIFY(!table.dialog.isVisible());
-  QVERIFY(TookUp(table.window, small.game.State()));
+  QVERIFY(TookUp(table.window, Saved(small)));
 }
 
 // Guards the pages for a screen reader: every list and button has a spoken name.
 void SavedGamesTest::bothPagesNameTheirControls() {
   SmallGame small;
-  SaveGame(small.game.State());
+  SaveGame(Saved(small));
   Table table;
   for (int page : {frmNewGame::kLoadGamePage, frmNewGame::kRecentGamesPage}) {
     table.ShowPage(page);
@@ -326,6 +328,7 @@ void SavedGamesTest::newGameFromTheMenuOpensTheDialogOverTheGame() {
 void SavedGamesTest::aGameBegunOverAnOpenOfferClosesTheOffer() {
   deedhold::testing::ScriptedRandom dice;
   HostedWindow window(&dice);
+  window.Host().SetTableOptions(false, false, true);  // the offer opens as the dice land
   window.show();
   SmallGame small;
   window.Game().Restore(small.game.State());
