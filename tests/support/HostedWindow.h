@@ -26,6 +26,9 @@ class HostedWindow : private OwnHost, public ui::frmDeedhold {
  public:
   explicit HostedWindow(RandomSource* random = nullptr, Opening opening = Opening::OnStart)
       : OwnHost(random), ui::frmDeedhold(OwnHost::Host, opening) {}
+
+  // The window's own accessor, not the base's member of the same name.
+  using ui::frmDeedhold::Host;
 };
 
 }  // namespace deedhold::testing
