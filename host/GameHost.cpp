@@ -160,7 +160,9 @@ void GameHost::Close() {
 
 // ---- The engine's table ----
 
-void GameHost::DiceRolled(int die1, int die2) { happened_.push_back(shown::Dice{die1, die2}); }
+void GameHost::DiceRolled(int die1, int die2) {
+  happened_.push_back(shown::Dice{die1, die2, game_.CurPlayer});
+}
 
 void GameHost::ShowDoublesStars(bool shown) { happened_.push_back(shown::Stars{shown}); }
 

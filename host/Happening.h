@@ -14,6 +14,7 @@ namespace deedhold::shown {
 // The dice came to rest on these faces; the table may tumble them first.
 struct Dice {
   int Die1 = 1, Die2 = 1;
+  PlayerIndex Player = 0;  // who rolled: by the time the table shows it, the turn may have passed
 };
 struct Stars {
   bool Shown = false;

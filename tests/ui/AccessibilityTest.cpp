@@ -13,17 +13,14 @@
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HeardEvents.h"
-#include "tests/support/ModalAnswer.h"
 #include "tests/ui/ShownGame.h"
 #include "ui/dialogs/frmPayJail.h"
 #include "ui/main/Form1.h"
 #include "ui/main/frmDeedhold.h"
-#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::Integer;
 using deedhold::PlayerSetup;
-using deedhold::testing::AnswerModal;
 using deedhold::testing::Child;
 using deedhold::testing::FireTimer;
 using deedhold::testing::HeardEvents;
@@ -56,17 +53,10 @@ QString DescriptionOf(const QWidget& window, const char* name) {
       ->text(QAccessible::Description);
 }
 
-// Answers whatever turn window stands between the test and the window it waits for.
-void PassOn(QWidget* window) {
-  if (window->objectName() == QLatin1String("frmBuyProp")) {
-    Child<QAbstractButton>(*window, QStringLiteral("cmdDontBuy"))->click();
-  } else if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) {
-    if (window->objectName() == QLatin1String("frmAuction")) {
-      dialog->close();
-    } else {
-      dialog->findChildren<QAbstractButton*>().first()->click();
-    }
-  }
+// Waits until the window of that objectName (or class) shows, and returns it; null if it never does.
+QWidget* OpenedWindow(const QString& name) {
+  QWidget* window = nullptr;
+  return QTest::qWaitFor([&] { return (window = ShownWindow(name)) != nullptr; }) ? window : nullptr;
 }
 
 }  // namespace
@@ -127,38 +117,26 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, asked);
     ShownGame game;
     game.window.Game().OptAuction = auctions;
-    QStringList nameless{QStringLiteral("not opened")};
-    QString description;
-    bool checked = false;
-    const auto look = [&] {
-      if (checked) return;
-      // Answered from a fresh timer: a modal window opened by the answer runs its own loop,
-      // in which this polling timer would not fire again.
-      if (QWidget* window = ShownWindow(windowName)) {
-        checked = true;
-        nameless = NamelessControls(window);
-        description = QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description);
-        QTimer::singleShot(0, window, [window] { PassOn(window); });
-      } else if (QWidget* before = ShownWindow(QStringLiteral("frmBuyProp"))) {
-        QTimer::singleShot(0, before, [before] { PassOn(before); });
-      }
-    };
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, look);
-    poll.start(20);
     if (windowName == QLatin1String("frmFindMoney")) {
       deedhold::testing::ArrangeCash(game.window.Game(), 1, 10);
       game.Own(2, 28);
     }
     if (space == deedhold::kJailCell) {
       game.window.Game().Players(1).Pos = deedhold::kJailCell;
-      game.window.Game().ShowTurn(1);
+      game.Step([&game] { game.window.Game().ShowTurn(1); });
     } else {
       game.LandOn(static_cast<Integer>(space));
     }
-    QTRY_VERIFY(checked);
+    if (auctions) {
+      QWidget* offer = OpenedWindow(QStringLiteral("frmBuyProp"));
+      QVERIFY(offer);
+      Child<QAbstractButton>(*offer, QStringLiteral("cmdDontBuy"))->click();
+    }
+    QWidget* window = OpenedWindow(windowName);
+    QVERIFY(window);
+    const QStringList nameless = NamelessControls(window);
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
-    QCOMPARE(description, asked);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description), asked);
   }
 
   // A scripted pair of turns as a screen reader hears them: the roll, the offer with its card
@@ -175,9 +153,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(button->actionInterface());
     QCOMPARE(button->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    deedhold::testing::OpenAnnouncedWindows(game.window.Game());
 
-    QWidget* offer = ShownWindow(QStringLiteral("frmBuyProp"));
+    QWidget* offer = OpenedWindow(QStringLiteral("frmBuyProp"));
     QVERIFY(offer);
     QTRY_COMPARE(heard.Announcements(), QStringList{QStringLiteral("Ann rolls 2 and 4.")});
     QCOMPARE(NameOf(*offer, "lblRENT"), QStringLiteral("Rent $6"));
@@ -204,9 +181,11 @@ class AccessibilityTest : public QObject {
     // The line scrolling by is no news: its ticks send a screen reader nothing.
     const auto* line = Child<QWidget>(game.window, QStringLiteral("lblMarquee"));
     const qsizetype heardBefore = heard.events.size();
+    const QStringList toldBefore = heard.Announcements();
     for (int tick = 0; tick < 20; ++tick) FireTimer(game.window, "Timer1");
+    QCoreApplication::processEvents();  // news is told from a queued call
     for (qsizetype i = heardBefore; i < heard.events.size(); ++i) QVERIFY(heard.events[i].object != line);
-    QCOMPARE(heard.Announcements().size(), 4);
+    QCOMPARE(heard.Announcements(), toldBefore);
   }
 
   // The auction tells each new bid and each step of its count as they happen.
@@ -218,21 +197,18 @@ class AccessibilityTest : public QObject {
     QString count;
     {
       HeardEvents heard;
-      AnswerModal<QDialog>([&](QDialog* auction) {
-        PressKey(*auction, Qt::Key_Escape);  // begins
-        PressKey(*auction, Qt::Key_2);
-        bid = Child<QLabel>(*auction, QStringLiteral("lblAuctionDisp"))->text();
-        QCoreApplication::processEvents();
-        FireTimer(*auction, "tmrAuction");
-        count = Child<QLabel>(*auction, QStringLiteral("lblCount"))->text();
-        QCoreApplication::processEvents();
-        told = heard.Announcements();
-        PressKey(*auction, Qt::Key_Escape);  // pauses, so that it may close
-        auction->close();
-      });
       game.LandOn(6);
       Child<QAbstractButton>(*ShownWindow(QStringLiteral("frmBuyProp")), QStringLiteral("cmdDontBuy"))->click();
-      deedhold::testing::OpenAnnouncedWindows(game.window.Game());
+      QWidget* auction = OpenedWindow(QStringLiteral("frmAuction"));
+      QVERIFY(auction);
+      PressKey(*auction, Qt::Key_Escape);  // begins
+      PressKey(*auction, Qt::Key_2);
+      bid = Child<QLabel>(*auction, QStringLiteral("lblAuctionDisp"))->text();
+      QCoreApplication::processEvents();
+      FireTimer(game.window.Host(), "tmrAuction");
+      count = Child<QLabel>(*auction, QStringLiteral("lblCount"))->text();
+      QCoreApplication::processEvents();
+      told = heard.Announcements();
     }
     QCOMPARE(bid, QStringLiteral("$10 bid on Vintal Avenue by Bob going in..."));
     QCOMPARE(told, (QStringList{bid, count}));
@@ -284,8 +260,7 @@ class AccessibilityTest : public QObject {
   // Nine radio buttons all read "Choose Icon", and tool tips reached a screen reader as HTML.
   void namesTellApartAndDescriptionsArePlain() {
     ShownGame game;
-    deedhold::saves::GameKeeper keeper(deedhold::saves::GamesFolder());
-    frmNewGame setup(game.window.Game(), keeper);
+    frmNewGame setup(game.window.Host());
     setup.show();
     QCOMPARE(NameOf(setup, "optIcon_3"), QStringLiteral("Token 3"));
     QCOMPARE(NameOf(setup, "optIcon_9"), QStringLiteral("Own picture"));
@@ -305,14 +280,15 @@ class AccessibilityTest : public QObject {
   void otherWindows() {
     QFETCH(QString, windowName);
     ShownGame game;
-    deedhold::saves::GameKeeper keeper(deedhold::saves::GamesFolder());
     std::unique_ptr<QWidget> window;
-    if (windowName == QLatin1String("frmNewGame")) window = std::make_unique<frmNewGame>(game.window.Game(), keeper);
-    if (windowName == QLatin1String("frmPayJail")) window = std::make_unique<frmPayJail>(&game.window);
+    if (windowName == QLatin1String("frmNewGame")) window = std::make_unique<frmNewGame>(game.window.Host());
+    if (windowName == QLatin1String("frmPayJail")) window = std::make_unique<frmPayJail>(game.window.Host(), &game.window);
     if (windowName == QLatin1String("Form1")) window = std::make_unique<Form1>(game.window.Game());
     if (window) window->show();
     // The trade's answer window opens from the proposal, as in play.
-    if (windowName == QLatin1String("frmTradeOffer")) QVERIFY(game.window.Game().ProposeTrade({1, 2, {1}, {}, 0, 0}));
+    if (windowName == QLatin1String("frmTradeOffer")) {
+      QCOMPARE(game.window.Host().Apply(deedhold::TradeMove({1, 2, {1}, {}, 0, 0})), std::string());
+    }
     QTRY_VERIFY(ShownWindow(windowName));
     const QStringList nameless = NamelessControls(ShownWindow(windowName));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));

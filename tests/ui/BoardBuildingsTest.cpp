@@ -5,10 +5,10 @@
 #include <QTest>
 #include <functional>
 
-#include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/HostedWindow.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/frmDeedhold.h"
 
@@ -18,8 +18,8 @@ using deedhold::modDeedhold;
 using deedhold::PlayerSetup;
 using deedhold::testing::kImprovementsTab;
 using deedhold::testing::Child;
+using deedhold::testing::HostedWindow;
 using deedhold::testing::ScriptedRandom;
-using deedhold::ui::frmDeedhold;
 
 namespace {
 
@@ -70,7 +70,7 @@ QImage Drawn(QWidget* marks, qreal scale) {
 // A game of Ann and Bob on the main window, Ann's turn showing.
 struct BoardFixture {
   BoardFixture() {
-    window.Game().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, {1, 2});
+    window.Host().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, std::vector<Integer>{1, 2});
   }
   modDeedhold& game() { return window.Game(); }
   // Gives Ann every street of `group` with `houses` on each.

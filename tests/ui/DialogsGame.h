@@ -5,7 +5,6 @@
 #include <QTest>
 #include <QWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
 #include "tests/support/HostedWindow.h"
-#include "tests/support/ModalAnswer.h"
+#include "tests/ui/DecisionWindows.h"
 #include "ui/dialogs/TurnDialogs.h"
 
 namespace deedhold::testing {
@@ -40,23 +39,30 @@ class DialogsGame {
       setups.push_back({names[i], static_cast<Long>(i + 1), ""});
       order.push_back(static_cast<Integer>(i + 1));
     }
-    Started = Host.NewGame(setups, order);
     MainWindow.setObjectName(QStringLiteral("frmDeedhold"));
     MainWindow.resize(400, 300);
     MainWindow.show();
+    Started = Host.NewGame(setups, order);
   }
 
   // The current player's token stops on `space` and the space acts, as after a move; the
-  // window it leads to opens (and a modal one is answered).
+  // window it leads to opens.
   void LandOn(SpaceIndex space) {
     Game.Players(Game.CurPlayer).Pos = space;
     Game.ResolveLanding();
     OpenWindows();
   }
 
-  // Lets the window of the waiting decision open (windows open from a queued call) and
-  // waits until the modal ones have been answered.
-  void OpenWindows() { OpenAnnouncedWindows(Game); }
+  // Waits until the host has settled the game (a step a test takes in the rules directly
+  // settles from a queued call) and the window of the decision now waiting has opened
+  // (windows open from a queued call too).
+  void OpenWindows() {
+    QVERIFY2(QTest::qWaitFor([this] { return shownDecision_ == Game.Waiting && DecisionWindowShown(Game); }),
+             "the waiting decision's window never opened");
+  }
+
+  // The auction option, switched as the "Game Options" tab does.
+  void AuctionOption(bool on) { QCOMPARE(Host.Apply(OptionsMove({Game.OptFreeParkingMoney, on})), std::string()); }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
   void Own(PlayerIndex player, PropIndex prop) { ArrangeOwner(Game, player, prop); }
@@ -72,8 +78,14 @@ class DialogsGame {
     return FindPropertyAt(Game.Props, SpaceOf(propertyName));
   }
 
-  // A dialog of the main window by its objectName, or null.
-  QDialog* Window(const char* name) { return MainWindow.findChild<QDialog*>(QString::fromLatin1(name)); }
+  // The shown dialog of the main window with that objectName, or null. A window that has
+  // been answered is hidden at once, and destroyed a moment later.
+  QDialog* Window(const char* name) {
+    for (QDialog* dialog : MainWindow.findChildren<QDialog*>(QString::fromLatin1(name))) {
+      if (dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+  }
 
   ScriptedRandom Random;
   GameHost Host{saves::GamesFolder(), &Random};
@@ -94,14 +106,12 @@ class DialogsGame {
       case Decision::JailChoice: ++Table.JailAsked; break;
       default: break;
     }
+    shownDecision_ = decision->Waiting;
     Dialogs.DecisionWaiting(decision->Waiting);
   }
-};
 
-// Runs `script` on the next modal window once it is up.
-inline void WhenModalOpens(std::function<void(QDialog&)> script) {
-  AnswerModal<QDialog>([script](QDialog* dialog) { script(*dialog); });
-}
+  Pending shownDecision_;  // the decision the host last told the windows of
+};
 
 // Destroys windows whose deletion was deferred, then expects no window to be left.
 inline void ExpectNoWindowsLeft() {

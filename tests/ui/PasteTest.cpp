@@ -9,18 +9,12 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "tests/support/HostedWindow.h"
 #include "tests/support/Controls.h"
-#include "tests/support/FakeTable.h"
+#include "tests/support/HostedWindow.h"
 #include "ui/main/Form1.h"
-#include "ui/main/frmDeedhold.h"
-#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
-using deedhold::modDeedhold;
 using deedhold::testing::Child;
-using deedhold::testing::FakeTable;
-using deedhold::testing::ScriptedRandom;
 
 namespace {
 
@@ -34,7 +28,6 @@ const QString kPasted = QStringLiteral("25");
 // Every window of the program that holds a text box, over one game.
 struct Windows {
   Windows() {
-    game.InitBoard();
     Child<QRadioButton>(setup, QStringLiteral("optIcon_9"))->click();  // enables the path box
   }
 
@@ -52,13 +45,9 @@ struct Windows {
     return boxes;
   }
 
-  FakeTable table;
-  ScriptedRandom random;
-  modDeedhold game{table, random};
   deedhold::testing::HostedWindow main;
-  deedhold::ui::Form1 list{game};
-  deedhold::saves::GameKeeper keeper{deedhold::saves::GamesFolder()};
-  deedhold::ui::frmNewGame setup{game, keeper};
+  deedhold::ui::Form1 list{main.Game()};
+  deedhold::ui::frmNewGame setup{main.Host()};
 };
 
 QString TextOf(QWidget* box) {

@@ -18,11 +18,16 @@
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/HostedWindow.h"
 #include "ui/common/Twips.h"
+#include "ui/dialogs/frmBuyProp.h"
 #include "ui/main/PlayerPanel.h"
 
+using deedhold::GameHost;
+using deedhold::HoldingMove;
 using deedhold::Integer;
 using deedhold::modDeedhold;
+using deedhold::MoveKind;
 using deedhold::OwnedRec;
 using deedhold::PlayerSetup;
 using deedhold::testing::kInventoryTab;
@@ -35,30 +40,13 @@ using deedhold::ui::TwipsRect;
 
 namespace {
 
-// Refreshes the panel whenever the engine shows a turn or a decision waits, as the main window does.
-class PanelTable : public FakeTable {
- public:
-  void ShowTurnPanel() override {
-    FakeTable::ShowTurnPanel();
-    if (OnTurnPanel) OnTurnPanel();
-  }
-  void RefreshPlayerPanel() override {
-    if (OnTurnPanel) OnTurnPanel();
-  }
-  void DecisionWaiting(const deedhold::GameState& state) override {
-    FakeTable::DecisionWaiting(state);
-    if (OnTurnPanel) OnTurnPanel();
-  }
-  bool Pause(int milliseconds) override {
-    if (OnPause) OnPause();
-    return FakeTable::Pause(milliseconds);
-  }
-  std::function<void()> OnTurnPanel, OnPause;
-};
-
-// A window holding tabTurnOptions with its four pages, the panel on it, and a game.
+// A window holding tabTurnOptions with its four pages, the panel on it, and a hosted game
+// that the panel follows as the main window does: it refreshes whenever the host says the
+// game changed.
 struct PanelFixture {
   PanelFixture() {
+    host.SetPacing(deedhold::testing::TestPacing());
+    host.SetTableOptions(false, false, true);
     auto* frame = new QWidget;
     tabs = new QTabWidget(frame);
     tabs->setObjectName(QStringLiteral("tabTurnOptions"));
@@ -68,17 +56,27 @@ struct PanelFixture {
     tabs->setGeometry(TwipsRect(135, 1965, 4650, 6630));
     window.setCentralWidget(frame);
     window.resize(tabs->geometry().bottomRight().x() + 10, tabs->geometry().bottomRight().y() + 10);
-    panel = new PlayerPanel(game, tabs);
-    table.OnTurnPanel = [this] { panel->UpdateTabs(); };
-    game.InitBoard();
+    panel = new PlayerPanel(host, tabs);
+    QObject::connect(&host, &GameHost::Changed, panel, &PlayerPanel::UpdateTabs);
   }
 
   // Two players, Ann in turn slot 1 and Bob in slot 2; Ann's turn is showing.
-  bool StartGame() { return game.NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, {1, 2}); }
+  bool StartGame() {
+    return host.NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, std::vector<Integer>{1, 2});
+  }
 
   bool Show() {
     window.show();
     return QTest::qWaitForWindowActive(&window);
+  }
+
+  // A step of a turn the test takes in the rules directly: the host settles it from a
+  // queued call, as the main window's.
+  void Settle() { QCoreApplication::processEvents(); }
+
+  // `player` mortgages entry `entry` of their list, as the panel sends it.
+  bool Mortgage(Integer player, Integer entry) {
+    return host.Apply(HoldingMove(MoveKind::Mortgage, player, entry)).empty();
   }
 
   // Gives `prop` to `player` as a purchase would, without moving money.
@@ -116,9 +114,12 @@ struct PanelFixture {
 
   void Click(const char* button) { QTest::mouseClick(Find<QAbstractButton>(button), Qt::LeftButton); }
 
-  PanelTable table;
+  // The message line's queue.
+  const std::string& Messages() const { return host.Table().Messages; }
+
   ScriptedRandom random;
-  modDeedhold game{table, random};
+  GameHost host{deedhold::saves::GamesFolder(), &random};
+  modDeedhold& game = host.GameToArrange();
   QMainWindow window;
   QTabWidget* tabs = nullptr;
   PlayerPanel* panel = nullptr;
@@ -215,7 +216,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.Shown("imgProp") && f.Shown("txtPropVals"));
     QVERIFY(!f.Find<QLabel>("imgProp")->pixmap().isNull());
     // The card files beside the program are found: nothing is reported missing.
-    QVERIFY2(f.game.MarqueeText.find("Picture") == std::string::npos, f.game.MarqueeText.c_str());
+    QVERIFY2(f.Messages().find("Picture") == std::string::npos, f.Messages().c_str());
   }
 
   void deedMarks_data() {
@@ -318,6 +319,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
     deedhold::testing::ArrangeDebt(f.game, 1, 1550, deedhold::kToBank);
+    f.Settle();
     QVERIFY(!FindMoneyFigures(f.game).CanPay);
 
     f.Click("cmdMortgage");
@@ -342,7 +344,7 @@ class PlayerPanelTest : public QObject {
     PanelFixture f;
     QVERIFY(f.StartGame());
     f.Own(1, 8);
-    QVERIFY(f.game.Mortgage(1, 1));
+    QVERIFY(f.Mortgage(1, 1));
     deedhold::testing::ArrangeCash(f.game, 1, cash);
     QVERIFY(f.Show());
     f.panel->UpdateTabs();
@@ -412,6 +414,7 @@ class PlayerPanelTest : public QObject {
 
     if (passTheTurn) {
       f.game.EndTurn(false);
+      f.Settle();
     } else {
       f.ClickRow("lstProps", 1);
     }
@@ -493,6 +496,7 @@ class PlayerPanelTest : public QObject {
     QCOMPARE(f.Rows(list.toLatin1().constData()), (QStringList{"Dovrel Avenue", "Quenby Avenue"}));
 
     f.game.EndTurn(false);
+    f.Settle();
     QCOMPARE(f.game.CurPlayer, Integer{2});
     QCOMPARE(f.Rows(list.toLatin1().constData()), (QStringList{"Quorrel Place", "CrownMere"}));
     if (tab == kInventoryTab) QCOMPARE(f.Find<QLabel>("lblMoney")->text(), QStringLiteral("$1,234.00"));
@@ -526,7 +530,7 @@ class PlayerPanelTest : public QObject {
     PanelFixture f;
     QVERIFY(f.StartGame());
     f.OwnAll(1, owned);
-    if (mortgagedEntry != 0) QVERIFY(f.game.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
+    if (mortgagedEntry != 0) QVERIFY(f.Mortgage(1, static_cast<Integer>(mortgagedEntry)));
     QVERIFY(f.Show());
     f.ShowTab(kImprovementsTab);
 
@@ -669,42 +673,48 @@ class PlayerPanelTest : public QObject {
       QCOMPARE(hotel->text(), QLatin1String(step.hotelCaption));
       QCOMPARE(ann.Cash + f.game.Players(2).Cash + f.game.BankLedger, moneyInPlay);
     }
-    QVERIFY(QString::fromStdString(f.game.MarqueeText).endsWith(" | Ann sells a house on Dovrel Avenue for $25."));
+    QVERIFY(QString::fromStdString(f.Messages()).endsWith(" | Ann sells a house on Dovrel Avenue for $25."));
 
     f.ShowTab(kInventoryTab);
     QVERIFY(!f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
     f.Click("cmdMortgage");
     QVERIFY(!ann.Owned(1).Mortgaged);
     for (int house = 0; house < 7; ++house) {
-      QVERIFY(f.game.ChangeBuildings(deedhold::BuildingAction::SellHouse, 1, static_cast<Integer>(house % 2 == 0 ? 2 : 1)));
+      const auto entry = static_cast<Integer>(house % 2 == 0 ? 2 : 1);
+      QCOMPARE(f.host.Apply(deedhold::BuildMove(deedhold::BuildingAction::SellHouse, 1, entry)), std::string());
     }
-    f.panel->UpdateTabs();
     QVERIFY(f.Find<QAbstractButton>("cmdMortgage")->isEnabled());
   }
 
-  // The panel's clicks still arrive while the dice roll and the token moves; the building
-  // buttons rest then, and wake again when the offer waits at the end of the move.
+  // The rules settle a roll at once, and the table shows it afterwards: the dice tumbling,
+  // the token walking. A click on the panel meanwhile only hurries the showing and builds
+  // nothing, although the rules already wait at the offer, where building is allowed; once
+  // the showing has ended the panel acts again.
   void buildingButtons_restWhileTheDiceRoll() {
-    PanelFixture f;
-    QVERIFY(f.StartGame());
-    f.OwnAll(1, {1, 2});
-    QVERIFY(f.Show());
-    f.ShowTab(kImprovementsTab);
-    auto* buy = f.Find<QAbstractButton>("cmdBuyHouse");
+    ScriptedRandom random;
+    deedhold::testing::HostedWindow window(&random);
+    window.Host().SetTableOptions(true, true, true);
+    QVERIFY(window.Host().NewGame({PlayerSetup{"Ann", 1, ""}, PlayerSetup{"Bob", 2, ""}}, std::vector<Integer>{1, 2}));
+    for (Integer prop : {1, 2}) deedhold::testing::ArrangeOwner(window.Game(), 1, prop);
+    deedhold::testing::Child<QTabWidget>(window, QStringLiteral("tabTurnOptions"))->setCurrentIndex(kImprovementsTab);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.UpdateTabs();
+    auto* buy = deedhold::testing::Child<QAbstractButton>(window, QStringLiteral("cmdBuyHouse"));
     QVERIFY(buy->isEnabled());
-    int pauses = 0;
-    f.table.OnPause = [&] {
-      ++pauses;
-      QVERIFY(!buy->isEnabled());
-      QTest::mouseClick(buy, Qt::LeftButton);
-    };
-    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
-    f.random.Roll(2, 4);  // onto Vintal Avenue, for sale
-    f.game.ClickDice();
-    QCOMPARE(pauses, 5 + 6);
-    QCOMPARE(f.table.OffersShown, 1);
-    QVERIFY(buy->isEnabled());  // building is open again while the offer waits
-    QCOMPARE(f.game.Players(1).Owned(1).Houses, Integer{0});
+    const auto offerShown = [] { return deedhold::testing::Shown<deedhold::ui::frmBuyProp>() != nullptr; };
+
+    random.Roll(2, 4);  // onto Vintal Avenue, for sale
+    QTest::mouseClick(deedhold::testing::Child(window, QStringLiteral("picDice_1")), Qt::LeftButton);
+    QCOMPARE(window.Game().Waiting.Kind, deedhold::Decision::Offer);
+    QVERIFY(!offerShown());  // still showing the roll
+    QTest::mouseClick(buy, Qt::LeftButton);
+    QCOMPARE(window.Game().Players(1).Owned(1).Houses, Integer{0});
+
+    QVERIFY(QTest::qWaitFor(offerShown));  // hurried, the showing ends at the offer
+    QVERIFY(buy->isEnabled());  // building is open while the offer waits
+    QTest::mouseClick(buy, Qt::LeftButton);
+    QCOMPARE(window.Game().Players(1).Owned(1).Houses, Integer{1});
   }
 
   // While a debt waits the debtor may sell but not buy, and the sale raises the cash
@@ -717,6 +727,7 @@ class PlayerPanelTest : public QObject {
     QVERIFY(f.Show());
     f.ShowTab(kImprovementsTab);
     deedhold::testing::ArrangeDebt(f.game, 1, 1520, deedhold::kToBank);
+    f.Settle();
     QVERIFY(!f.Find<QAbstractButton>("cmdBuyHouse")->isEnabled());
     QVERIFY(f.Find<QAbstractButton>("cmdSellHouse")->isEnabled());
 
@@ -734,9 +745,10 @@ class PlayerPanelTest : public QObject {
     f.OwnAll(2, {27, 28, 5, 3, 8, 21});  // Bob: the navy streets, Ebrin, a railroad, both utilities
     for (OwnedRec& entry : f.game.Players(1).Owned) entry.Houses = entry.PropNum <= 2 ? 1 : 0;
     for (OwnedRec& entry : f.game.Players(2).Owned) entry.Houses = entry.PropNum >= 27 ? 1 : 0;
-    QVERIFY(f.game.Mortgage(2, 3));  // Ebrin Avenue
+    f.game.Players(2).Owned(3).Mortgaged = true;  // Ebrin Avenue
     QVERIFY(f.Show());
     deedhold::testing::ArrangeDebt(f.game, 2, 5000, 1);
+    f.Settle();
     QCOMPARE(f.game.CurPlayer, Integer{1});
     const auto& ann = f.game.Players(1);
     const auto& bob = f.game.Players(2);
@@ -787,7 +799,7 @@ class PlayerPanelTest : public QObject {
     f.ClickRow("lstProps", 0);
 
     QVERIFY(!f.Find<QLabel>("imgProp")->pixmap().isNull());
-    const std::string& line = f.game.MarqueeText;
+    const std::string& line = f.Messages();
     // One report, naming the file at every place it was looked for.
     const auto report = line.find("Picture not found: ");
     QVERIFY2(report != std::string::npos && line.find("Nowhe.gif", report) != std::string::npos, line.c_str());
@@ -802,7 +814,7 @@ class PlayerPanelTest : public QObject {
     PanelFixture f;
     QVERIFY(f.StartGame());
     f.OwnAll(1, {1, 3});
-    QVERIFY(f.game.Mortgage(1, 2));
+    QVERIFY(f.Mortgage(1, 2));
     f.OwnAll(2, {2, 4, 5, 6});
     f.game.Players(2).Owned(2).Houses = 1;  // Vintal Avenue's group is built
     QVERIFY(f.Show());
@@ -827,21 +839,17 @@ class PlayerPanelTest : public QObject {
     f.panel->UpdateTabs();
     expect(true, "Ann offers Bob Tarrow Railroad for $25.");
 
-    QVERIFY(f.game.ProposeTrade({1, 2, {1}, {}, 0, 0}));
+    QCOMPARE(f.host.Apply(deedhold::TradeMove({1, 2, {1}, {}, 0, 0})), std::string());
     expect(false, "Waiting for Bob's answer.");
-    QVERIFY(f.game.DeclineTrade());
+    QCOMPARE(f.host.Apply(deedhold::Answer(MoveKind::DeclineTrade, 2)), std::string());
     expect(true, "Ann offers Bob Tarrow Railroad for $25.");
 
-    bool checkedWhileRolling = false;
-    f.table.OnPause = [&] {
-      if (checkedWhileRolling) return;
-      checkedWhileRolling = true;
-      expect(false, "Trades wait until the dice are still and no window is open.");
-    };
-    for (int frame = 0; frame < 5; ++frame) f.random.Roll(6, 5);  // the dice animation
-    f.random.Roll(1, 2);  // onto Quenby Avenue: Ann pays Bob $4 rent
-    f.game.ClickDice();
-    QVERIFY(checkedWhileRolling);
+    // While a window asks something (here the offer at the end of a roll), no trade.
+    f.random.Roll(5, 6);  // onto St. Berrin Place, for sale
+    QCOMPARE(f.host.Apply(deedhold::Answer(MoveKind::Roll, 1)), std::string());
+    QCOMPARE(f.game.Waiting.Kind, deedhold::Decision::Offer);
+    expect(false, "Trades wait until the dice are still and no window is open.");
+    QCOMPARE(f.host.Apply(deedhold::Answer(MoveKind::Decline, 1)), std::string());
     QCOMPARE(f.game.CurPlayer, Integer{2});
     QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Ann"));
     QCOMPARE(f.Rows("lstTradeGive"), QStringList{QStringLiteral("Quenby Avenue")});
@@ -849,11 +857,12 @@ class PlayerPanelTest : public QObject {
 
     // Ann, out of turn, raises money: the panel and the trade are hers.
     deedhold::testing::ArrangeDebt(f.game, 1, 2000, deedhold::kToBank);
+    f.Settle();
     QCOMPARE(f.Find<QComboBox>("cboTradePartner")->currentText(), QStringLiteral("Bob"));
     f.Find<QSpinBox>("spnTradeGetCash")->setValue(300);
     expect(true, "Ann offers Bob nothing for $300.");
 
-    QVERIFY(f.game.DeclareBankruptcy());
+    QCOMPARE(f.host.Apply(deedhold::Answer(MoveKind::Bankruptcy, 1)), std::string());
     expect(false, "The game is over.");
   }
 };

@@ -13,25 +13,24 @@
 
 #include "tests/support/Controls.h"
 #include "tests/support/FakeTable.h"
+#include "tests/support/HostedWindow.h"
 #include "tests/support/ModalAnswer.h"
 #include "ui/common/Pictures.h"
 #include "ui/main/Form1.h"
-#include "saves/GameKeeper.h"
 #include "ui/setup/frmNewGame.h"
 
 using deedhold::testing::Child;
 using deedhold::Integer;
 using deedhold::modDeedhold;
 using deedhold::testing::AnswerModal;
-using deedhold::testing::FakeTable;
 using deedhold::testing::ScriptedRandom;
 using deedhold::ui::frmNewGame;
 
 namespace {
 
-// A fresh game with its board filled, and the dialog over it.
+// A host with no game yet (its board filled), and the dialog over it.
 struct Setup {
-  Setup() { game.InitBoard(); }
+  Setup() { host.SetPacing(deedhold::testing::TestPacing()); }
   QScrollBar* Players() { return Child<QScrollBar>(dialog, QStringLiteral("hscNumPlayers")); }
   QScrollBar* Current() { return Child<QScrollBar>(dialog, QStringLiteral("vscCurPlayer")); }
   QLineEdit* Name() { return Child<QLineEdit>(dialog, QStringLiteral("txtPlayerName")); }
@@ -48,11 +47,10 @@ struct Setup {
     QApplication::sendEvent(CustomPath(), &leave);
   }
 
-  FakeTable table;
   ScriptedRandom random;
-  modDeedhold game{table, random};
-  deedhold::saves::GameKeeper keeper{deedhold::saves::GamesFolder()};
-  frmNewGame dialog{game, keeper};
+  deedhold::GameHost host{deedhold::saves::GamesFolder(), &random};
+  const modDeedhold& game = host.Game();
+  frmNewGame dialog{host};
 };
 
 std::vector<int> TurnOrderOf(const modDeedhold& game) { return {game.TurnOrder.begin(), game.TurnOrder.end()}; }

@@ -12,7 +12,6 @@ using deedhold::Integer;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
 using deedhold::testing::PressKey;
-using deedhold::testing::WhenModalOpens;
 
 namespace {
 
@@ -48,18 +47,18 @@ class TestTaxAndJail : public QObject {
     QFETCH(QString, button);
     QFETCH(int, cashAfter);
     DialogsGame game;
-    WhenModalOpens([button](QDialog& tax) {
-      QCOMPARE(tax.objectName(), QStringLiteral("frmIncomeTax"));
-      QCOMPARE(tax.windowTitle(), QStringLiteral("Deedhold - Income Tax"));
-      QCOMPARE(Button(tax, QStringLiteral("cmd10Per"))->text(), QStringLiteral("Pay 10%*"));
-      QCOMPARE(Button(tax, QStringLiteral("cmd200"))->text(), QStringLiteral("Pay $200"));
-      QVERIFY(QTest::qWaitForWindowActive(&tax));
-      QCOMPARE(tax.focusWidget(), Button(tax, QStringLiteral("cmd10Per")));
-      QVERIFY(ShowsWholeText(tax, "Label1"));
-      QTest::mouseClick(Button(tax, button), Qt::LeftButton);
-    });
     game.LandOn(4);
     QCOMPARE(game.Table.IncomeTaxAsked, 1);
+    QDialog* tax = game.Window("frmIncomeTax");
+    QVERIFY(tax);
+    QCOMPARE(QApplication::activeModalWidget(), tax);
+    QCOMPARE(tax->windowTitle(), QStringLiteral("Deedhold - Income Tax"));
+    QCOMPARE(Button(*tax, QStringLiteral("cmd10Per"))->text(), QStringLiteral("Pay 10%*"));
+    QCOMPARE(Button(*tax, QStringLiteral("cmd200"))->text(), QStringLiteral("Pay $200"));
+    QVERIFY(QTest::qWaitForWindowActive(tax));
+    QCOMPARE(tax->focusWidget(), Button(*tax, QStringLiteral("cmd10Per")));
+    QVERIFY(ShowsWholeText(*tax, "Label1"));
+    QTest::mouseClick(Button(*tax, button), Qt::LeftButton);
     QCOMPARE(game.Game.Players(1).Cash, cashAfter);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
     QVERIFY(!game.Window("frmIncomeTax"));
@@ -68,14 +67,15 @@ class TestTaxAndJail : public QObject {
   // The income tax window has no way out but its buttons: not the title bar, Esc or Enter.
   void incomeTaxIgnoresCloseEscAndEnter() {
     DialogsGame game;
-    WhenModalOpens([](QDialog& tax) {
-      tax.close();
-      PressKey(tax, Qt::Key_Escape);
-      PressKey(tax, Qt::Key_Return);
-      QVERIFY(tax.isVisible());
-      Button(tax, QStringLiteral("cmd200"))->click();
-    });
     game.LandOn(4);
+    QDialog* tax = game.Window("frmIncomeTax");
+    QVERIFY(tax);
+    tax->close();
+    PressKey(*tax, Qt::Key_Escape);
+    PressKey(*tax, Qt::Key_Return);
+    QVERIFY(tax->isVisible());
+    QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::IncomeTax);
+    Button(*tax, QStringLiteral("cmd200"))->click();
     QCOMPARE(game.Game.Players(1).Cash, 1300);
   }
 
@@ -93,9 +93,11 @@ class TestTaxAndJail : public QObject {
     QFETCH(QString, windowName);
     DialogsGame game;
     std::unique_ptr<QDialog> window;
-    if (windowName == QLatin1String("frmIncomeTax")) window = std::make_unique<deedhold::ui::frmIncomeTax>(&game.MainWindow);
+    if (windowName == QLatin1String("frmIncomeTax")) {
+      window = std::make_unique<deedhold::ui::frmIncomeTax>(game.Host, &game.MainWindow);
+    }
     if (windowName == QLatin1String("frmFindMoney")) {
-      window = std::make_unique<deedhold::ui::frmFindMoney>(game.Game, &game.MainWindow);
+      window = std::make_unique<deedhold::ui::frmFindMoney>(game.Host, &game.MainWindow);
     }
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::FramelessWindowHint));
@@ -138,32 +140,32 @@ class TestTaxAndJail : public QObject {
     QFETCH(int, cash);
     DialogsGame game;
     game.Game.Players(2).Pos = 40;
-    WhenModalOpens([exit](QDialog& jail) {
-      QCOMPARE(jail.objectName(), QStringLiteral("frmPayJail"));
-      QCOMPARE(jail.windowTitle(), QStringLiteral("Deedhold - In Jail"));
-      QCOMPARE(Button(jail, QStringLiteral("cmdPay"))->text(), QStringLiteral("Pay $50"));
-      QCOMPARE(Button(jail, QStringLiteral("cmdRoll"))->text(), QStringLiteral("Try to roll doubles"));
-      QVERIFY(QTest::qWaitForWindowActive(&jail));
-      QCOMPARE(jail.focusWidget(), Button(jail, QStringLiteral("cmdPay")));
-      QVERIFY(ShowsWholeText(jail, "lblCaption"));
-      switch (exit) {
-        case JailExit::ClickPay:
-          QTest::mouseClick(Button(jail, QStringLiteral("cmdPay")), Qt::LeftButton);
-          break;
-        case JailExit::ClickRoll:
-          QTest::mouseClick(Button(jail, QStringLiteral("cmdRoll")), Qt::LeftButton);
-          break;
-        case JailExit::TitleBarClose:
-          jail.close();
-          break;
-        case JailExit::Esc:
-          PressKey(jail, Qt::Key_Escape);
-          break;
-      }
-    });
     game.Game.EndTurn(false);
     game.OpenWindows();
     QCOMPARE(game.Table.JailAsked, 1);
+    QDialog* jail = game.Window("frmPayJail");
+    QVERIFY(jail);
+    QCOMPARE(QApplication::activeModalWidget(), jail);
+    QCOMPARE(jail->windowTitle(), QStringLiteral("Deedhold - In Jail"));
+    QCOMPARE(Button(*jail, QStringLiteral("cmdPay"))->text(), QStringLiteral("Pay $50"));
+    QCOMPARE(Button(*jail, QStringLiteral("cmdRoll"))->text(), QStringLiteral("Try to roll doubles"));
+    QVERIFY(QTest::qWaitForWindowActive(jail));
+    QCOMPARE(jail->focusWidget(), Button(*jail, QStringLiteral("cmdPay")));
+    QVERIFY(ShowsWholeText(*jail, "lblCaption"));
+    switch (exit) {
+      case JailExit::ClickPay:
+        QTest::mouseClick(Button(*jail, QStringLiteral("cmdPay")), Qt::LeftButton);
+        break;
+      case JailExit::ClickRoll:
+        QTest::mouseClick(Button(*jail, QStringLiteral("cmdRoll")), Qt::LeftButton);
+        break;
+      case JailExit::TitleBarClose:
+        jail->close();
+        break;
+      case JailExit::Esc:
+        PressKey(*jail, Qt::Key_Escape);
+        break;
+    }
     QCOMPARE(game.Game.CurPlayer, Integer{2});
     QCOMPARE(game.Game.Players(2).Pos, Integer(pos));
     QCOMPARE(game.Game.Players(2).Cash, cash);

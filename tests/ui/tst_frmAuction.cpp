@@ -3,19 +3,18 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <memory>
-
 #include "tests/ui/DialogsGame.h"
 #include "ui/common/Twips.h"
 #include "ui/dialogs/frmAuction.h"
 
 using deedhold::Auction;
 using deedhold::Integer;
+using deedhold::Pacing;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
 using deedhold::testing::FireTimer;
 using deedhold::testing::PressKey;
-using deedhold::testing::WhenModalOpens;
+using deedhold::testing::TestPacing;
 using deedhold::ui::frmAuction;
 using deedhold::ui::Px;
 
@@ -26,29 +25,44 @@ std::vector<std::string> Names(int count) {
   return {all.begin(), all.begin() + count};
 }
 
-// An auction of Dovrel Avenue shown without blocking, so a test can drive it step by step.
+// The host's auction clock runs as in play, but with a second no test outlasts: the tests
+// tick it themselves.
+Pacing SlowClock() {
+  Pacing pacing = TestPacing();
+  pacing.AuctionSecond = 24 * 60 * 60 * 1000;
+  return pacing;
+}
+
+// Ann declines Dovrel Avenue with the auction option on: its auction opens over the main
+// window, and a test drives it step by step.
 struct OpenAuction {
   explicit OpenAuction(const std::vector<std::string>& names) : game(names) {
-    game.Game.CurrentAuction.emplace(game.PropNumber("Dovrel Avenue"), game.Game.TurnOrder);
-    game.Game.Waiting = {deedhold::Decision::Auction, 0};
-    window = std::make_unique<frmAuction>(game.Game, &game.MainWindow);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    game.AuctionOption(true);
+    game.LandOn(game.SpaceOf("Dovrel Avenue"));
+    QVERIFY(game.Window("frmBuyProp"));
+    Button(*game.Window("frmBuyProp"), QStringLiteral("cmdDontBuy"))->click();
+    game.OpenWindows();
+    window = qobject_cast<frmAuction*>(game.Window("frmAuction"));
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
   }
 
   const Auction& auction() { return *game.Game.CurrentAuction; }
   // The engine has settled the sale: the auction is over.
   bool Settled() const { return !game.Game.CurrentAuction; }
-  QPushButton* Button(const QString& name) { return window->findChild<QPushButton*>(name); }
+  static QPushButton* Button(QWidget& in, const QString& name) { return in.findChild<QPushButton*>(name); }
+  QPushButton* Button(const QString& name) { return Button(*window, name); }
   QPushButton* Bid(int player) { return Button(QStringLiteral("cmdBid_%1").arg(player)); }
   QWidget* Bar(int player) { return window->findChild<QWidget*>(QStringLiteral("shpCash_%1").arg(player)); }
   QWidget* Line(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); }
   QLabel* Label(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name)); }
-  QTimer* Timer() { return window->findChild<QTimer*>(QStringLiteral("tmrAuction")); }
+  // The auction's count is the host's clock.
+  QTimer* Clock() { return game.Host.findChild<QTimer*>(QStringLiteral("tmrAuction")); }
+  void Tick() { FireTimer(game.Host, "tmrAuction"); }
   void Begin() { Button(QStringLiteral("cmdPause"))->click(); }
 
   DialogsGame game;
-  std::unique_ptr<frmAuction> window;
+  QPointer<frmAuction> window;
 };
 
 }  // namespace
@@ -87,7 +101,7 @@ class TestAuction : public QObject {
     if (begun) open.Begin();
     // A bid button has the focus: the window must see the key before it does.
     open.Bid(1)->setFocus();
-    QVERIFY(open.window->focusWidget() != open.window.get());
+    QVERIFY(open.window->focusWidget() != open.window.data());
     PressKey(*open.window, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(open.auction().HighBidder, Integer(bidder));
     QCOMPARE(open.auction().CurBid, Integer(bidder == 0 ? 0 : 10));
@@ -104,42 +118,55 @@ class TestAuction : public QObject {
     }
   }
 
-  // Pause and resume each restart the count at 5; while paused nothing bids; Esc works
-  // the pause button and never closes the window.
+  // Pause and resume each restart the count at 5; the clock runs only while the auction
+  // does; while paused nothing bids; Esc works the pause button and never closes the window.
   void pauseAndResume() {
     OpenAuction open(Names(3));
+    open.game.Host.SetPacing(SlowClock());
     QPushButton* pause = open.Button(QStringLiteral("cmdPause"));
     QCOMPARE(pause->text(), QStringLiteral("&Begin"));
-    QVERIFY(!open.Timer()->isActive());
+    QVERIFY(!open.Clock()->isActive());
     QVERIFY(!open.Bid(1)->isEnabled());
 
     PressKey(*open.window, Qt::Key_Escape);
     QCOMPARE(pause->text(), QStringLiteral("&Pause"));
-    QVERIFY(open.Timer()->isActive());
-    QCOMPARE(open.Timer()->interval(), 1000);
+    QVERIFY(open.Clock()->isActive());
+    QCOMPARE(open.Clock()->interval(), SlowClock().AuctionSecond);
     QVERIFY(open.Bid(1)->isEnabled() && open.Bid(3)->isEnabled());
-    FireTimer(*open.window, "tmrAuction");
-    FireTimer(*open.window, "tmrAuction");
+    open.Tick();
+    open.Tick();
     QCOMPARE(open.Label("lblCount")->text(), QStringLiteral("3"));
 
     PressKey(*open.window, Qt::Key_Escape);
     QVERIFY(open.window->isVisible());
     QCOMPARE(pause->text(), QStringLiteral("Un&pause"));
-    QVERIFY(!open.Timer()->isActive());
+    QVERIFY(!open.Clock()->isActive());
     QCOMPARE(open.Label("lblCount")->text(), QStringLiteral("5"));
     QCOMPARE(open.Label("lblAuctionDisp")->text(), QStringLiteral("No bid on Dovrel Avenue going in..."));
     PressKey(*open.window, Qt::Key_1);
     QTest::mouseClick(open.Bid(2), Qt::LeftButton);
     QCOMPARE(open.auction().CurBid, Integer{0});
 
-    FireTimer(*open.window, "tmrAuction");  // a tick that was already queued
+    open.Tick();  // a tick that was already queued
     QCOMPARE(open.Label("lblCount")->text(), QStringLiteral("5"));
 
     PressKey(*open.window, Qt::Key_Escape);
     QCOMPARE(pause->text(), QStringLiteral("&Pause"));
-    QVERIFY(open.Timer()->isActive());
+    QVERIFY(open.Clock()->isActive());
     PressKey(*open.window, Qt::Key_1);
     QCOMPARE(open.auction().HighBidder, Integer{1});
+  }
+
+  // In play the count goes down once a second, from the moment the auction begins.
+  void theCountIsOneSecondInPlay() {
+    OpenAuction open(Names(2));
+    open.game.Host.SetPacing(Pacing{});
+    QVERIFY(!open.Clock()->isActive());
+    open.Begin();
+    QVERIFY(open.Clock()->isActive());
+    QCOMPARE(open.Clock()->interval(), 1000);
+    open.Begin();
+    QVERIFY(!open.Clock()->isActive());
   }
 
   // Bars stand on one baseline at 6 twips a dollar; the lines mark the price and the lead.
@@ -207,34 +234,36 @@ class TestAuction : public QObject {
     QFETCH(int, pausePresses);
     QFETCH(bool, closes);
     OpenAuction open(Names(2));
+    open.game.Host.SetPacing(SlowClock());
     for (int i = 0; i < pausePresses; ++i) open.Begin();
     open.window->close();
     QCOMPARE(open.window->isVisible(), !closes);
     QCOMPARE(open.Settled(), closes);
-    QVERIFY(!open.Timer()->isActive() || !closes);
+    QCOMPARE(open.Clock()->isActive(), !closes);
   }
 
   // The whole path: the offer declined, a key bid, the countdown runs out, the window
-  // closes and the winner owns the property.
+  // closes, the clock stops and the winner owns the property.
   void countdownEndClosesAndTheEngineSells() {
     DialogsGame game;
-    game.Game.OptAuction = true;
+    game.Host.SetPacing(SlowClock());
+    game.AuctionOption(true);
     const deedhold::PropIndex dovrel = game.PropNumber("Dovrel Avenue");
     game.LandOn(game.SpaceOf("Dovrel Avenue"));
     QDialog* offer = game.Window("frmBuyProp");
     QVERIFY(offer);
-    WhenModalOpens([](QDialog& auction) {
-      PressKey(auction, Qt::Key_Escape);  // "&Begin"
-      PressKey(auction, Qt::Key_2, Qt::KeypadModifier);
-      for (int tick = 1; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
-      QVERIFY(auction.isVisible());
-      QCOMPARE(auction.findChild<QLabel*>(QStringLiteral("lblCount"))->text(), QStringLiteral("1"));
-      FireTimer(auction, "tmrAuction");
-      QVERIFY(!auction.isVisible());
-      QVERIFY(!auction.findChild<QTimer*>(QStringLiteral("tmrAuction"))->isActive());
-    });
     offer->findChild<QPushButton*>(QStringLiteral("cmdDontBuy"))->click();
     game.OpenWindows();
+    QPointer<QDialog> auction = game.Window("frmAuction");
+    QVERIFY(auction);
+    PressKey(*auction, Qt::Key_Escape);  // "&Begin"
+    PressKey(*auction, Qt::Key_2, Qt::KeypadModifier);
+    for (int tick = 1; tick < 5; ++tick) FireTimer(game.Host, "tmrAuction");
+    QVERIFY(auction->isVisible());
+    QCOMPARE(auction->findChild<QLabel*>(QStringLiteral("lblCount"))->text(), QStringLiteral("1"));
+    FireTimer(game.Host, "tmrAuction");
+    QVERIFY(!auction || !auction->isVisible());
+    QVERIFY(!game.Host.findChild<QTimer*>(QStringLiteral("tmrAuction"))->isActive());
     QCOMPARE(game.Game.Props(dovrel).Owner, Integer{2});
     QCOMPARE(game.Game.Players(2).Cash, 1490);
     QCOMPARE(game.Game.CurPlayer, Integer{2});

@@ -8,7 +8,6 @@ using deedhold::Integer;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
 using deedhold::testing::PressKey;
-using deedhold::testing::WhenModalOpens;
 
 namespace {
 
@@ -70,12 +69,12 @@ class TestBuyProp : public QObject {
   // option as it is at the click.
   void secondButtonCaptionIsFixedAtOpening() {
     DialogsGame game;
-    game.Game.OptAuction = true;
+    game.AuctionOption(true);
     game.LandOn(game.SpaceOf("Dovrel Avenue"));
     QDialog* offer = game.Window("frmBuyProp");
     QVERIFY(offer);
     QCOMPARE(ButtonText(*offer, "cmdDontBuy"), QStringLiteral("Auction"));
-    game.Game.OptAuction = false;
+    game.AuctionOption(false);
     offer->activateWindow();
     QCoreApplication::processEvents();
     QCOMPARE(ButtonText(*offer, "cmdDontBuy"), QStringLiteral("Auction"));
@@ -165,7 +164,7 @@ class TestBuyProp : public QObject {
     QFETCH(QString, property);
     QFETCH(bool, labelsShown);
     DialogsGame game;
-    game.Game.OptAuction = true;
+    game.AuctionOption(true);
     game.LandOn(game.SpaceOf(property.toStdString()));
     QPointer<QDialog> offer = game.Window("frmBuyProp");
     QVERIFY(offer);
@@ -174,21 +173,19 @@ class TestBuyProp : public QObject {
     for (const char* name : cardLabels) offerTexts << LabelText(*offer, name);
     const QSize offerPicture = offer->findChild<QLabel*>(QStringLiteral("imgProp"))->size();
 
-    bool offerHidden = false;  // the offer does not cover the auction
-    WhenModalOpens([&](QDialog& auction) {
-      offerHidden = !offer || offer->isHidden();  // hidden, or already gone
-      QCOMPARE(auction.objectName(), QStringLiteral("frmAuction"));
-      QCOMPARE(auction.windowTitle(), QStringLiteral("Deedhold - Auction Property: ") + property);
-      for (int i = 0; i < 4; ++i) {
-        QVERIFY2(LabelShown(auction, cardLabels[i]) == labelsShown, cardLabels[i]);
-        if (labelsShown) QCOMPARE(LabelText(auction, cardLabels[i]), offerTexts[i]);
-      }
-      QCOMPARE(auction.findChild<QLabel*>(QStringLiteral("imgProp"))->size(), offerPicture);
-      auction.close();  // before "&Begin": ends the auction with no bid
-    });
     PressKey(*offer, Qt::Key_Escape);
     game.OpenWindows();
-    QVERIFY(offerHidden);
+    QDialog* auction = game.Window("frmAuction");
+    QVERIFY(auction);
+    QCOMPARE(QApplication::activeModalWidget(), auction);
+    QVERIFY(!offer || offer->isHidden());  // the offer does not cover the auction
+    QCOMPARE(auction->windowTitle(), QStringLiteral("Deedhold - Auction Property: ") + property);
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY2(LabelShown(*auction, cardLabels[i]) == labelsShown, cardLabels[i]);
+      if (labelsShown) QCOMPARE(LabelText(*auction, cardLabels[i]), offerTexts[i]);
+    }
+    QCOMPARE(auction->findChild<QLabel*>(QStringLiteral("imgProp"))->size(), offerPicture);
+    auction->close();  // before "&Begin": ends the auction with no bid
     QCOMPARE(game.Table.AuctionsRun, 1);
     QCOMPARE(game.Game.Props(game.PropNumber(property.toStdString())).Owner, Integer{0});
     QCOMPARE(game.Game.CurPlayer, Integer{2});

@@ -5,13 +5,14 @@
 
 #include "tests/ui/DialogsGame.h"
 
+using deedhold::HoldingMove;
 using deedhold::Integer;
+using deedhold::MoveKind;
 using deedhold::testing::ArrangeCash;
 using deedhold::testing::DialogsGame;
 using deedhold::testing::ExpectNoWindowsLeft;
 using deedhold::testing::FireTimer;
 using deedhold::testing::PressKey;
-using deedhold::testing::WhenModalOpens;
 
 namespace {
 
@@ -24,7 +25,17 @@ QPushButton* Button(QWidget& window, const char* name) {
   return window.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-QTimer* CheckTimer(QWidget& window) { return window.findChild<QTimer*>(QStringLiteral("tmrCheckPay")); }
+// The window polls nothing: it refreshes when the host says the game changed.
+bool PollsNothing(QWidget& window) { return window.findChildren<QTimer*>().isEmpty(); }
+
+// Ann raises money on her panel (entry `entry` of her list), as the main window sends it.
+void Mortgage(DialogsGame& game, deedhold::EntryIndex entry) {
+  QCOMPARE(game.Host.Apply(HoldingMove(MoveKind::Mortgage, 1, entry)), std::string());
+}
+
+void Redeem(DialogsGame& game, deedhold::EntryIndex entry) {
+  QCOMPARE(game.Host.Apply(HoldingMove(MoveKind::Redeem, 1, entry)), std::string());
+}
 
 // Player 1 lands on Luxury Tax with `cash`, which leaves $75 owed to the bank.
 QDialog* OweLuxuryTax(DialogsGame& game, int cash) {
@@ -92,7 +103,7 @@ class TestFindMoney : public QObject {
     QDialog* window = OweLuxuryTax(game, 10);
     QVERIFY(window);
     ArrangeCash(game.Game, 1, cash);
-    FireTimer(*window, "tmrCheckPay");
+    emit game.Host.Changed();  // as the host tells the windows of every change
     QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$%1").arg(cash));
     QCOMPARE(Text(*window, "lblLeft"), left);
     QCOMPARE(Button(*window, "cmdPay")->isEnabled(), canPay);
@@ -100,39 +111,37 @@ class TestFindMoney : public QObject {
     Button(*window, "cmdLose")->click();
   }
 
-  // A mortgage raised in the main window enables "Pay" at the next refresh; paying settles
-  // the debt, hides the window, stops its timer and passes the turn on.
+  // A mortgage raised in the main window enables "Pay" as the host applies it; paying
+  // settles the debt, hides the window and passes the turn on.
   void mortgageThenPay() {
     DialogsGame game;
     game.Own(1, game.PropNumber("CrownMere"));
     QDialog* window = OweLuxuryTax(game, 10);
     QVERIFY(window);
-    QVERIFY(CheckTimer(*window)->isActive());
-    QCOMPARE(CheckTimer(*window)->interval(), 10);
+    QVERIFY(PollsNothing(*window));
     QVERIFY(!Button(*window, "cmdPay")->isEnabled());
 
-    QVERIFY(game.Game.Mortgage(1, 1));
-    FireTimer(*window, "tmrCheckPay");
+    Mortgage(game, 1);
     QVERIFY(Button(*window, "cmdPay")->isEnabled());
     QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$210"));
 
     QTest::mouseClick(Button(*window, "cmdPay"), Qt::LeftButton);
     QVERIFY(window->isHidden());
-    QVERIFY(!CheckTimer(*window)->isActive());
     QVERIFY(!game.Game.Debt);
     QCOMPARE(game.Game.Players(1).Cash, 135);
     QCOMPARE(game.Game.CurPlayer, Integer{2});
     QCOMPARE(game.Game.Waiting.Kind, deedhold::Decision::Roll);
 
-    // The same window serves the next debt, with its timer running again.
+    // The same window serves the next debt, with that debt's figures.
     ArrangeCash(game.Game, 2, 5);
     game.LandOn(38);
     QCOMPARE(game.Window("frmFindMoney"), window);
     QVERIFY(window->isVisible());
-    QVERIFY(CheckTimer(*window)->isActive());
     QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$5"));
+    QVERIFY(!Button(*window, "cmdPay")->isEnabled());
     Button(*window, "cmdLose")->click();
-    QVERIFY(!CheckTimer(*window)->isActive());
+    QVERIFY(window->isHidden());
+    QVERIFY(PollsNothing(*window));
   }
 
   // The window opened with the focus on "Declare Bankruptcy" and kept it there once "Pay"
@@ -150,8 +159,7 @@ class TestFindMoney : public QObject {
     QVERIFY(game.Game.Debt);
     QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
 
-    QVERIFY(game.Game.Mortgage(1, 1));
-    FireTimer(*window, "tmrCheckPay");
+    Mortgage(game, 1);
     QCOMPARE(QApplication::focusWidget(), Button(*window, "cmdPay"));
     QVERIFY(Button(*window, "cmdPay")->isDefault());
     Button(*window, "cmdLose")->setFocus();
@@ -160,19 +168,18 @@ class TestFindMoney : public QObject {
     QCOMPARE(game.Game.TurnOrder.size(), std::size_t{3});
   }
 
-  // "Pay" clicked after the cash fell short again, before the next refresh, is refused: the
-  // window stays open with the figures as they are now, and the turn waits.
+  // "Pay" clicked after the cash fell short again, before the window was told, is refused:
+  // the window stays open with the figures as they are now, and the turn waits.
   void payAfterTheCashFellKeepsTheWindowOpen() {
     DialogsGame game;
     game.Own(1, game.PropNumber("CrownMere"));
     game.Own(1, game.PropNumber("Dovrel Avenue"));
     QDialog* window = OweLuxuryTax(game, 10);
     QVERIFY(window);
-    QVERIFY(game.Game.Mortgage(1, 1));
-    QVERIFY(game.Game.Mortgage(1, 2));
-    FireTimer(*window, "tmrCheckPay");
+    Mortgage(game, 1);
+    Mortgage(game, 2);
     QVERIFY(Button(*window, "cmdPay")->isEnabled());
-    QVERIFY(game.Game.Redeem(1, 1));  // $220 of the $240: $20 left, short of the $75
+    QVERIFY(game.Game.Redeem(1, 1));  // behind the host's back: $220 of the $240, $20 left, short of the $75
 
     QTest::mouseClick(Button(*window, "cmdPay"), Qt::LeftButton);
     QVERIFY(window->isVisible());
@@ -181,6 +188,23 @@ class TestFindMoney : public QObject {
     QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$20"));
     QVERIFY(!Button(*window, "cmdPay")->isEnabled());
     QCOMPARE(game.Game.CurPlayer, Integer{1});
+    Button(*window, "cmdLose")->click();
+  }
+
+  // A redemption on the main window shows here as the host applies it: "Pay" goes out again.
+  void redemptionDimsPayAgain() {
+    DialogsGame game;
+    game.Own(1, game.PropNumber("CrownMere"));
+    game.Own(1, game.PropNumber("Dovrel Avenue"));
+    QDialog* window = OweLuxuryTax(game, 10);
+    QVERIFY(window);
+    Mortgage(game, 1);
+    Mortgage(game, 2);
+    QVERIFY(Button(*window, "cmdPay")->isEnabled());
+    Redeem(game, 1);
+    QCOMPARE(Text(*window, "lblCash"), QStringLiteral("$20"));
+    QCOMPARE(Text(*window, "lblLeft"), QStringLiteral("$55"));
+    QVERIFY(!Button(*window, "cmdPay")->isEnabled());
     Button(*window, "cmdLose")->click();
   }
 
@@ -217,7 +241,6 @@ class TestFindMoney : public QObject {
     QVERIFY(window);
     QTest::mouseClick(Button(*window, "cmdLose"), Qt::LeftButton);
     QVERIFY(window->isHidden());
-    QVERIFY(!CheckTimer(*window)->isActive());
     QCOMPARE(game.Game.Props(game.PropNumber("Dovrel Avenue")).Owner, Integer{0});
     QCOMPARE(game.Game.TurnOrder.size(), std::size_t(players - 1));
     QCOMPARE(game.Game.Winner, Integer(winner));
@@ -244,30 +267,32 @@ class TestFindMoney : public QObject {
     switch (opener) {
       case Opener::IncomeTax:
         ArrangeCash(game.Game, 1, 100);
-        WhenModalOpens([](QDialog& tax) { Button(tax, "cmd200")->click(); });
         game.LandOn(4);
+        Button(*game.Window("frmIncomeTax"), "cmd200")->click();
         break;
       case Opener::JailFee:
         game.Game.Players(2).Pos = 40;
         ArrangeCash(game.Game, 2, 10);
-        WhenModalOpens([](QDialog& jail) { Button(jail, "cmdPay")->click(); });
         game.Game.EndTurn(false);
         game.OpenWindows();
+        Button(*game.Window("frmPayJail"), "cmdPay")->click();
         break;
-      case Opener::AuctionPurchase:
-        game.Game.OptAuction = true;
+      case Opener::AuctionPurchase: {
+        game.AuctionOption(true);
         ArrangeCash(game.Game, 2, 5);
         game.LandOn(game.SpaceOf("Dovrel Avenue"));
         QVERIFY(game.Window("frmBuyProp"));
-        WhenModalOpens([](QDialog& auction) {
-          PressKey(auction, Qt::Key_Escape);
-          PressKey(auction, Qt::Key_2);
-          for (int tick = 0; tick < 5; ++tick) FireTimer(auction, "tmrAuction");
-        });
         Button(*game.Window("frmBuyProp"), "cmdDontBuy")->click();
         game.OpenWindows();
+        QDialog* auction = game.Window("frmAuction");
+        QVERIFY(auction);
+        PressKey(*auction, Qt::Key_Escape);
+        PressKey(*auction, Qt::Key_2);
+        for (int tick = 0; tick < 5; ++tick) FireTimer(game.Host, "tmrAuction");
         break;
+      }
     }
+    game.OpenWindows();
     QVERIFY(!QApplication::activeModalWidget());
     QDialog* window = game.Window("frmFindMoney");
     QVERIFY(window);

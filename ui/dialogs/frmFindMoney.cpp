@@ -166,8 +166,13 @@ void frmFindMoney::ShowChoice(const Move& move) {
 }
 
 void frmFindMoney::Answer(MoveKind kind) {
-  // Refused when the cash fell short again, or for a computer's seat: the debt stays open.
-  if (!game_.Debt || !host_.Apply(deedhold::Answer(kind, game_.Debt->intPayer)).empty()) return;
+  if (!game_.Debt) return;
+  // Refused when the cash fell short again, or for a computer's seat: the debt stays open,
+  // and the window shows the figures that refused it.
+  if (!host_.Apply(deedhold::Answer(kind, game_.Debt->intPayer)).empty()) {
+    Refresh();
+    return;
+  }
   // The next player's debt brings the window back.
   hide();
 }

@@ -422,7 +422,7 @@ void frmDeedhold::Show(const Happening& event) {
         if constexpr (std::is_same_v<Event, shown::Dice>) {
           ShowDieFace(1, what.Die1);
           ShowDieFace(2, what.Die2);
-          news_->Say(FromEngine(texts::RollAnnouncement(game_.Players(game_.CurPlayer).Name, what.Die1, what.Die2)));
+          news_->Say(FromEngine(texts::RollAnnouncement(game_.Players(what.Player).Name, what.Die1, what.Die2)));
         } else if constexpr (std::is_same_v<Event, shown::Stars>) {
           ShowDoublesStars(what.Shown);
         } else if constexpr (std::is_same_v<Event, shown::TokenShown>) {
