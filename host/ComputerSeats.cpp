@@ -52,7 +52,12 @@ void ComputerSeats::After(int ms, std::function<void()> step) {
 void ComputerSeats::Look() {
   if (planned_ || !ComputerAsked(game_)) return;
   switch (game_.Waiting.Kind) {
-    case Decision::Auction: After(0, [this] { LookAtAuction(); }); break;
+    case Decision::Auction: {
+      // A bidder looks at moments within the count, as a person at the keyboard would.
+      const int wait = std::uniform_int_distribution<int>(Now().BidWaitMin, Now().BidWaitMax)(timing_);
+      After(wait, [this] { LookAtAuction(); });
+      break;
+    }
     case Decision::Notice:
       After(Now().Notice, [this] { hands_.Apply(Answer(MoveKind::CloseNotice, game_.Waiting.Player, MoveSource::Computer)); });
       break;
@@ -76,10 +81,8 @@ void ComputerSeats::Decide() {
 }
 
 void ComputerSeats::LookAtAuction() {
+  // A bid or the count's next second changes the game, and the bidders look again then.
   if (const auto move = computers_.Next(game_)) hands_.Apply(*move);
-  if (game_.Waiting.Kind != Decision::Auction) return;
-  const int wait = std::uniform_int_distribution<int>(Now().BidWaitMin, Now().BidWaitMax)(timing_);
-  After(wait, [this] { LookAtAuction(); });
 }
 
 }  // namespace deedhold

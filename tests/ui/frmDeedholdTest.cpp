@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/Texts.h"
 #include "tests/support/HostedWindow.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/Controls.h"
@@ -758,6 +759,9 @@ void frmDeedholdTest::turnsPlayThroughTheWindow() {
   QCOMPARE(game.Players(1).Cash, 1700);
   QVERIFY(window.Host().Table().Messages.find("Ann passed go, Ann collects $200") != std::string::npos);
   QVERIFY(token->pos() != onGo);
+  // The position text follows Ann's walking token, though the turn has passed to Bob.
+  QCOMPARE(Child<QLabel>(window, QStringLiteral("lblPosition"))->text(),
+           QString::fromStdString(deedhold::texts::PositionOn(game, 31)));
   // A click during the walk hurries it, and rolls nothing.
   QTest::mouseClick(die1, Qt::LeftButton);
   QCOMPARE(random.Values.size(), std::size_t{2});  // Bob's roll is still unused

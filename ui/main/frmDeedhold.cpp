@@ -542,7 +542,7 @@ void frmDeedhold::MoveToken(PlayerIndex player, SpaceIndex space) {
   imgPlayer_(player)->setAccessibleName(FromEngine(texts::TokenPlaceName(game_, player, space)));
   // The position text follows the moving token, so an offer or a payment never shows
   // beside the name of the space the player has left.
-  if (player == game_.CurPlayer) ShowPosition(FromEngine(texts::PositionOn(game_, space)));
+  if (player == turnShown_) ShowPosition(FromEngine(texts::PositionOn(game_, space)));
 }
 
 void frmDeedhold::ShowPosition(const QString& text) {
@@ -557,6 +557,7 @@ void frmDeedhold::ShowTurnPanel() {
   fraTurnOptions_->show();
   ShowFrameTitle(fraDice_, FromEngine(texts::DiceCaption(game_)));
   const Integer player = game_.CurPlayer;
+  turnShown_ = player;
   if (game_.Players.contains(player)) {
     imgPlayerIcon_->setPixmap(imgPlayer_(player)->pixmap());
     imgPlayerIcon_->setAccessibleName(imgPlayer_(player)->accessibleName());

@@ -106,6 +106,8 @@ class frmDeedhold : public QMainWindow {
   // How much of the host's message queue the showing has reached; the line scrolls no further.
   std::size_t released_ = 0;
   std::string toldTurn_;
+  // The player whose turn the panel shows: the one whose token may still be walking.
+  PlayerIndex turnShown_ = 0;
 
   std::array<QWidget*, kJailCell + 1> shpPos_{};
   OneBased<QLabel*> imgPlayer_{kMaxPlayers};
