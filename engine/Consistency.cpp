@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Game.h"
+#include "engine/Texts.h"
 
 namespace deedhold {
 
@@ -127,11 +128,12 @@ std::string CheckConsistency(const GameState& game) {
   std::size_t groupOf[kNumProps + 1] = {};
   std::size_t prop = 0;
   for (const PropertyRec& record : game.Props) {
-    if (record.Owner < 0 || record.Owner > game.NumPlayers) return "property " + std::to_string(prop + 1) + " has a stray owner";
+    if (record.Owner < 0 || record.Owner > game.NumPlayers) return record.Name + "'s owner is no player of the game";
     if (record.Group < 1 || record.Group > static_cast<Long>(kGroups)) return record.Name + " has no group";
     owners[++prop] = record.Owner;
     groupOf[prop] = static_cast<std::size_t>(record.Group);
   }
+  const auto name = [&game](std::size_t index) { return game.Props(PropIndex(static_cast<Integer>(index))).Name; };
 
   std::int64_t money = game.FreeParkingCash + game.BankLedger;
   int listings[kNumProps + 1] = {};
@@ -139,58 +141,75 @@ std::string CheckConsistency(const GameState& game) {
   for (const PlayerRec& p : game.Players) {
     ++player;
     money += p.Cash;
-    if (p.Cash < 0) return p.Name + " has negative cash";
+    if (p.Cash < 0) return p.Name + " has less than $0";
     if (p.Pos < 0 || p.Pos > kJailCell) return p.Name + " stands on no space";
     if (p.NumOwned != static_cast<Integer>(p.Owned.size())) return p.Name + ": NumOwned differs from the list";
-    if (p.Bankrupt && p.NumOwned != 0) return p.Name + " is bankrupt but owns property";
+    if (p.Bankrupt && p.NumOwned != 0) return p.Name + " has left the game but still owns " + p.Owned(1).Name;
+    // Per colour group: how many of its properties the player owns, the most and the fewest
+    // buildings on one of them and where, and a mortgaged one.
     int members[kGroups + 1] = {};
-    Integer fewest[kGroups + 1] = {}, most[kGroups + 1] = {};
-    bool mortgaged[kGroups + 1] = {};
+    const OwnedRec* fewest[kGroups + 1] = {};
+    const OwnedRec* most[kGroups + 1] = {};
+    const OwnedRec* mortgaged[kGroups + 1] = {};
     for (const OwnedRec& e : p.Owned) {
-      if (e.PropNum < 1 || e.PropNum > static_cast<Integer>(prop) || owners[static_cast<std::size_t>(e.PropNum)] != player) {
-        return p.Name + " lists a property owned by someone else";
-      }
-      ++listings[static_cast<std::size_t>(e.PropNum)];
-      if (e.Houses < 0 || e.Houses > kHotel) return e.Name + " has " + std::to_string(e.Houses) + " buildings";
-      const std::size_t group = groupOf[static_cast<std::size_t>(e.PropNum)];
-      fewest[group] = members[group] == 0 || e.Houses < fewest[group] ? e.Houses : fewest[group];
-      most[group] = e.Houses > most[group] ? e.Houses : most[group];
-      mortgaged[group] = mortgaged[group] || e.Mortgaged;
+      if (e.PropNum < 1 || e.PropNum > static_cast<Integer>(prop)) return p.Name + " owns a property that is not on the board";
+      const auto index = static_cast<std::size_t>(e.PropNum);
+      if (owners[index] == 0) return p.Name + " owns " + name(index) + ", which the bank still holds";
+      if (owners[index] != player) return "two players own " + name(index);
+      ++listings[index];
+      if (e.Houses < 0 || e.Houses > kHotel) return e.Name + " has more buildings than a street can hold";
+      const std::size_t group = groupOf[index];
+      if (members[group] == 0 || e.Houses < fewest[group]->Houses) fewest[group] = &e;
+      if (members[group] == 0 || e.Houses > most[group]->Houses) most[group] = &e;
+      if (e.Mortgaged) mortgaged[group] = &e;
       ++members[group];
     }
     for (std::size_t group = 1; group <= kGroups; ++group) {
-      if (most[group] == 0) continue;
-      const std::string where = p.Name + "'s group " + std::to_string(group);
-      if (group == static_cast<std::size_t>(kUtilities) || group == static_cast<std::size_t>(kRailroads) ||
-          members[group] < GroupSizeForDeedhold(static_cast<Long>(group))) {
-        return where + " has buildings but is no complete colour group";
+      if (members[group] == 0 || most[group]->Houses == 0) continue;
+      const OwnedRec& built = *most[group];
+      if (group == static_cast<std::size_t>(kUtilities) || group == static_cast<std::size_t>(kRailroads)) {
+        return built.Name + " has buildings, which only streets can have";
       }
-      if (most[group] - fewest[group] > 1) return where + " is built unevenly";
-      if (mortgaged[group]) return where + " has buildings beside a mortgage";
+      if (members[group] < GroupSizeForDeedhold(static_cast<Long>(group))) {
+        return p.Name + " has buildings on " + built.Name + " without owning its whole colour group";
+      }
+      if (built.Houses - fewest[group]->Houses > 1) {
+        return "the houses are uneven: " + built.Name + " has " + texts::BuildingCount(built.Houses) + " but " +
+               fewest[group]->Name + " has " + texts::BuildingCount(fewest[group]->Houses);
+      }
+      if (mortgaged[group] != nullptr) return mortgaged[group]->Name + " is mortgaged beside buildings of its colour group";
     }
   }
-  if (money != kStartingCash * game.NumPlayers) return "money created or lost: " + std::to_string(money);
-  if (game.FreeParkingCash < 0) return "negative pot";
+  if (const std::int64_t off = money - kStartingCash * game.NumPlayers; off != 0) {
+    return "the money does not add up by $" + std::to_string(off < 0 ? -off : off);
+  }
+  if (game.FreeParkingCash < 0) return "the free parking pot holds less than $0";
   for (std::size_t i = 1; i <= prop; ++i) {
-    if (listings[i] != (owners[i] != 0 ? 1 : 0)) {
-      return "property " + std::to_string(i) + " is listed " + std::to_string(listings[i]) + " times";
+    if (owners[i] != 0 && listings[i] == 0) {
+      return name(i) + " belongs to " + game.Players(owners[i]).Name + " but is missing from that player's properties";
     }
+    if (listings[i] > 1) return game.Players(owners[i]).Name + " owns " + name(i) + " more than once";
   }
 
   bool seen[kMaxPlayers + 1] = {};
   for (PlayerIndex slotHolder : game.TurnOrder) {
-    if (slotHolder < 1 || slotHolder > game.NumPlayers) return "turn order names no player";
+    if (slotHolder < 1 || slotHolder > game.NumPlayers) return "a turn in the order of play belongs to no player";
     const auto index = static_cast<std::size_t>(slotHolder);
-    if (seen[index]) return "a player holds two turn slots";
-    if (game.Players(slotHolder).Bankrupt) return "a bankrupt player still holds a turn slot";
+    const std::string& holder = game.Players(slotHolder).Name;
+    if (seen[index]) return holder + " has two turns in the order of play";
+    if (game.Players(slotHolder).Bankrupt) return holder + " has left the game but still has a turn";
     seen[index] = true;
   }
   for (Integer p = 1; p <= game.NumPlayers; ++p) {
-    if (!game.Players(p).Bankrupt && !seen[static_cast<std::size_t>(p)]) return game.Players(p).Name + " lost the turn slot";
+    if (!game.Players(p).Bankrupt && !seen[static_cast<std::size_t>(p)]) return game.Players(p).Name + " has no turn in the order of play";
   }
   const bool currentPlays =
       game.CurPlayer >= 1 && game.CurPlayer <= kMaxPlayers && seen[static_cast<std::size_t>(game.CurPlayer)];
-  if (!game.Players.empty() && game.Winner == 0 && !currentPlays) return "the current player holds no turn slot";
+  if (!game.Players.empty() && game.Winner == 0 && !currentPlays) {
+    if (!game.Players.contains(game.CurPlayer)) return "it is the turn of no player";
+    const std::string& current = game.Players(game.CurPlayer).Name;
+    return "it is " + current + "'s turn, but " + current + " has left the game";
+  }
   return {};
 }
 

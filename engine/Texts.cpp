@@ -506,8 +506,9 @@ std::string SaveProblemMessage(SaveProblem problem, const std::string& file, con
     case SaveProblem::NewerVersion:
       return kSavedGame + named + " was written by a newer Deedhold (format " + Printable(detail) +
              "); a newer Deedhold resumes it.";
-    case SaveProblem::BadValue: return kSavedGame + named + kIsDamaged + Printable(detail) + ".";
-    case SaveProblem::BrokenRules: return kSavedGame + named + kIsDamaged + "its figures break the rules of the game.";
+    case SaveProblem::BadValue:
+    case SaveProblem::BrokenRules:
+      return kSavedGame + named + kIsDamaged + Printable(detail) + ".";
     case SaveProblem::InUse: return "The game " + named + " is already open in another Deedhold window.";
     case SaveProblem::NotWritten: return "The game could not be saved to " + named + ": " + Printable(detail) + ".";
     case SaveProblem::NotDeleted: return kSavedGame + named + " could not be deleted: " + Printable(detail) + ".";
@@ -629,9 +630,10 @@ std::string NoticeMeaning(const GameState& game) {
   return AskedOf(player, player + " is " + PositionText(game, game.CurPlayer) + "; no card is drawn and nothing changes.");
 }
 
-std::string BuildingsName(const std::string& street, Integer houses) {
-  const std::string buildings = houses == kHotel ? kAHotel : houses == 1 ? kOneHouse : Num(houses) + kHouses;
-  return street + kNameSeparator + buildings;
+std::string BuildingsName(const std::string& street, Integer houses) { return street + kNameSeparator + BuildingCount(houses); }
+
+std::string BuildingCount(Integer houses) {
+  return houses == kHotel ? kAHotel : houses == 1 ? kOneHouse : Num(houses) + kHouses;
 }
 
 std::string Dollars(long long amount) { return "$" + Num(amount); }

@@ -199,7 +199,7 @@ enum class SaveProblem {
   NotASavedGame,  // JSON, but not a saved game of this program
   NewerVersion,   // written by a newer program; `detail` is its format version
   BadValue,       // a value of the wrong kind or outside its range; `detail` names it
-  BrokenRules,    // the figures break the rules of the game (the engine's check says how)
+  BrokenRules,    // the figures break a rule of the game; `detail` says which, in the player's words
   InUse,          // open in another running program
   NotWritten,     // the game could not be written; `detail` is the system's reason
   NotDeleted,     // the file could not be deleted; `detail` is the system's reason
@@ -319,6 +319,7 @@ std::string AuctionAskedDescription(const GameState& game, const Auction& auctio
 std::string NoticeMeaning(const GameState& game);
 // The marks on a street's colour band: "CrownMere: 3 houses", "CrownMere: a hotel".
 std::string BuildingsName(const std::string& street, Integer houses);
+std::string BuildingCount(Integer houses);  // "0 houses", "1 house", "3 houses", "a hotel"
 
 // ---- A computer's choices on the message line ----
 std::string ComputerBuys(const std::string& player, const PropertyRec& prop);  // "Ann buys Dovrel Avenue for $60."

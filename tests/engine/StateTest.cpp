@@ -57,14 +57,14 @@ TEST_F(Consistency, CatchesPlantedSlips) {
     std::function<void(GameState&)> plant;
     const char* finding;
   } cases[] = {
-      {"a transfer that forgets the ledger", [](GameState& s) { s.Players(1).Cash -= 50; }, "money created or lost"},
+      {"a transfer that forgets the ledger", [](GameState& s) { s.Players(1).Cash -= 50; }, "the money does not add up by $50"},
       {"a second decision left waiting", [](GameState& s) { s.Debt = PendingDebt{DebtReason::Rent, 10, 1, 2, 1}; },
        "a debt and the waiting decision disagree"},
       {"an offer left open", [](GameState& s) { s.OfferProp = 3; }, "an offer and the waiting decision disagree"},
       {"the wrong player asked", [](GameState& s) { s.Waiting.Player = 2; }, "asks the wrong player"},
       {"a bankrupt player left in the turn order", [](GameState& s) { s.Players(2).Bankrupt = true; },
-       "a bankrupt player still holds a turn slot"},
-      {"a player dropped from the turn order", [](GameState& s) { s.TurnOrder.erase(3); }, "lost the turn slot"},
+       "has left the game but still has a turn"},
+      {"a player dropped from the turn order", [](GameState& s) { s.TurnOrder.erase(3); }, "has no turn in the order of play"},
   };
   Start(3);
   ASSERT_EQ(CheckConsistency(game), "");
@@ -86,7 +86,7 @@ TEST_F(ConsistencyDeathTest, EveryOperationAssertsIt) {
   Start(3);
   game.Players(1).Cash -= 50;  // money lost beside the ledger
   Own(1, 8);
-  EXPECT_DEATH(game.Mortgage(1, 1), "inconsistent game: money created or lost");
+  EXPECT_DEATH(game.Mortgage(1, 1), "inconsistent game: the money does not add up by \\$50");
 }
 
 }  // namespace

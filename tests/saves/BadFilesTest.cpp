@@ -158,7 +158,7 @@ TEST_F(BadFiles, EachDamageHasItsMessage) {
 }
 
 // Guards the engine's check as the validator: values each within range that together break
-// a rule are refused with one message, and the check names the rule broken.
+// a rule are refused, and the message names the rule broken in a player's words.
 TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
   using Edits = std::vector<std::pair<const char*, QJsonValue>>;
   const QJsonObject rentOwedForNothing{{QStringLiteral("reason"), QStringLiteral("rent")}, {QStringLiteral("amount"), 10},
@@ -171,10 +171,24 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
     Edits edits;
     std::string rule;  // as the engine's check names it
   } cases[] = {
-      {"owners that disagree with the owned lists", {{"owners/1", 2}}, "Ann lists a property owned by someone else"},
-      {"money that does not add up", {{"players/1/cash", 1501}}, "money created or lost: 4501"},
-      {"houses uneven in a group", {{"players/1/owned/1/houses", 3}}, "Ann's group 1 is built unevenly"},
-      {"buildings beside a mortgage", {{"players/1/owned/2/mortgaged", true}}, "Ann's group 1 has buildings beside a mortgage"},
+      {"two owners", {{"owners/1", 2}}, "two players own Dovrel Avenue"},
+      {"an owned property still the bank's", {{"owners/1", 0}}, "Ann owns Dovrel Avenue, which the bank still holds"},
+      {"an owner whose list leaves it out", {{"owners/5", 3}}, "Ebrin Avenue belongs to Cleo but is missing from that player's properties"},
+      {"cash off by one", {{"players/1/cash", 1501}}, "the money does not add up by $1"},
+      {"houses uneven in a group", {{"players/1/owned/1/houses", 3}},
+       "the houses are uneven: Dovrel Avenue has 3 houses but Quenby Avenue has 1 house"},
+      {"houses beside a mortgage", {{"players/1/owned/2/mortgaged", true}},
+       "Quenby Avenue is mortgaged beside buildings of its colour group"},
+      {"houses on a railroad", {{"players/2/owned/1/houses", 1}, {"players/2/owned/1/mortgaged", false}},
+       "Tarrow Railroad has buildings, which only streets can have"},
+      {"a bankrupt player who owns property", {{"players/2/bankrupt", true}, {"turnOrder", QJsonArray{1, 3}}},
+       "Ben has left the game but still owns Tarrow Railroad"},
+      {"a bankrupt current player",
+       {{"players/3/bankrupt", true}, {"turnOrder", QJsonArray{1, 2}}, {"currentPlayer", 3}, {"waiting/player", 3}},
+       "it is Cleo's turn, but Cleo has left the game"},
+      {"a bankrupt player with a turn", {{"players/3/bankrupt", true}}, "Cleo has left the game but still has a turn"},
+      {"a duplicate turn", {{"turnOrder", QJsonArray{1, 1, 3}}}, "Ann has two turns in the order of play"},
+      {"a player without a turn", {{"turnOrder", QJsonArray{1, 2}}}, "Cleo has no turn in the order of play"},
       {"two decisions waiting", {{"debt", rentOwed}}, "a debt and the waiting decision disagree"},
       {"an offer of a property already owned",
        {{"waiting/decision", QStringLiteral("offer")}, {"offerProperty", 1}, {"offerPlayer", 1}},
@@ -194,7 +208,7 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
     EXPECT_EQ(saves::ReadSave(bad).Detail, c.rule) << c.what;
     const QString path = PathOf("bad.deedhold");
     Write(path, bad);
-    ExpectRefused(path, kDamaged + QStringLiteral("its figures break the rules of the game."), c.what);
+    ExpectRefused(path, kDamaged + QString::fromStdString(c.rule) + QStringLiteral("."), c.what);
   }
 }
 
