@@ -500,6 +500,7 @@ std::string SaveProblemMessage(SaveProblem problem, const std::string& file, con
     case SaveProblem::NotFound: return kSavedGame + named + " is no longer there.";
     case SaveProblem::NotAFile: return named + " is a folder or a device, not a saved game.";
     case SaveProblem::Unreadable: return kSavedGame + named + " cannot be read: this program may not open it.";
+    case SaveProblem::NoContents: return kSavedGame + named + " cannot be read: it did not give its contents.";
     case SaveProblem::TooLarge: return named + " is too large to be a saved game.";
     case SaveProblem::NotReadable: return kSavedGame + named + kIsDamaged + "its text breaks off or makes no sense.";
     case SaveProblem::NotASavedGame: return named + " is not a saved game of Deedhold.";
@@ -515,6 +516,18 @@ std::string SaveProblemMessage(SaveProblem problem, const std::string& file, con
   }
   return kSavedGame + named + kIsDamaged + Printable(detail) + ".";
 }
+
+std::string DiskProblemText(DiskProblem problem, const std::string& system) {
+  switch (problem) {
+    case DiskProblem::Full: return "the disk is full";
+    case DiskProblem::ReadOnly: return "the disk is read-only";
+    case DiskProblem::NotAllowed: return "this program may not write to its folder";
+    case DiskProblem::Other: break;
+  }
+  return system;
+}
+
+std::string SavedAgain(const std::string& file) { return "The game is saved again to " + kQuote + Printable(file) + kQuote + "."; }
 
 std::string BadSaveValue(const std::string& where, const std::string& expected) {
   return "the value " + kQuote + where + kQuote + " is not " + expected;

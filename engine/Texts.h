@@ -194,6 +194,7 @@ enum class SaveProblem {
   NotFound,       // nothing at the path
   NotAFile,       // a folder, a pipe or a device
   Unreadable,     // there, but the program may not read it
+  NoContents,     // there, but it did not give its contents as a file on a disk does
   TooLarge,       // larger than any game could need
   NotReadable,    // not JSON, or JSON that breaks off
   NotASavedGame,  // JSON, but not a saved game of this program
@@ -201,11 +202,17 @@ enum class SaveProblem {
   BadValue,       // a value of the wrong kind or outside its range; `detail` names it
   BrokenRules,    // the figures break a rule of the game; `detail` says which, in the player's words
   InUse,          // open in another running program
-  NotWritten,     // the game could not be written; `detail` is the system's reason
+  NotWritten,     // the game could not be written; `detail` is the reason (DiskProblemText)
   NotDeleted,     // the file could not be deleted; `detail` is the system's reason
 };
 // One sentence naming `file` and what is wrong with it, as the dialog or the message line shows it.
 std::string SaveProblemMessage(SaveProblem problem, const std::string& file, const std::string& detail);
+// Why the system did not write a game, as the NotWritten message's detail.
+enum class DiskProblem { Full, ReadOnly, NotAllowed, Other };
+// "the disk is full"; `system` is the system's own words, said for any other reason.
+std::string DiskProblemText(DiskProblem problem, const std::string& system);
+// The message line once a game is saved again after its saves had failed.
+std::string SavedAgain(const std::string& file);
 // The detail of a BadValue problem: the value at `where` ("players/2/cash") is not `expected`.
 std::string BadSaveValue(const std::string& where, const std::string& expected);
 inline constexpr const char* kWholeNumber = "a whole number";

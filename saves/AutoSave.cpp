@@ -7,10 +7,9 @@ namespace deedhold::saves {
 AutoSave::AutoSave(GameKeeper& keeper, std::function<void(const std::string&)> report)
     : keeper_(keeper),
       report_(std::move(report)),
-      writer_([this](const QString& path, const QString& failure) {
+      writer_([this](const std::string& message) {
         // Reported on the game's thread, where the message line lives.
-        QMetaObject::invokeMethod(this, [this, message = WriteFailure(path, failure)] { Report(message); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, message] { Report(message); }, Qt::QueuedConnection);
       }) {}
 
 void AutoSave::Save(const SavedGame& game) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include "engine/Texts.h"
@@ -17,13 +22,15 @@ struct FileRead {
   std::optional<texts::SaveProblem> Problem;
 };
 
-// Reads the file at `path`. Only a regular file is opened, so a pipe or a device cannot
-// stall the program.
+// Reads the file at `path`, so that no file, whatever it is, can stall the program.
 FileRead ReadGameFile(const QString& path);
 
-// Replaces the file at `path` with `bytes` in one step: whenever the program is killed or
-// the power fails, the file holds either the old bytes or the new ones. Empty when written,
-// otherwise the system's reason.
-std::optional<QString> WriteGameFile(const QString& path, const QByteArray& bytes);
+// The system's call that puts bytes into an open file; a test puts a failing disk in its place.
+using WriteCall = std::function<ssize_t(int file, const void* bytes, std::size_t count)>;
+
+// Replaces the file at `path` with `bytes` in one step: whenever the program is killed, the
+// power fails or the disk fills up, the file holds either the old bytes or the new ones.
+// Empty when written whole, otherwise the reason, in the player's words.
+std::optional<QString> WriteGameFile(const QString& path, const QByteArray& bytes, const WriteCall& write = ::write);
 
 }  // namespace deedhold::saves

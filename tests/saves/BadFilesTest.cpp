@@ -213,7 +213,8 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
 }
 
 // Guards the reader against what stands at a path before any byte is parsed: nothing there,
-// a folder, a pipe that would never end, a file the program may not open, a huge file.
+// a folder, a pipe that would never end, a file of the kernel's, a file the program may not
+// open, a huge file. (Slip: reading the kernel's files as any other hangs on /proc/kmsg.)
 TEST_F(BadFiles, WhatIsNoSavedGameFileIsRefusedBeforeReading) {
   const QString missing = PathOf("gone.deedhold");
   ExpectRefused(missing, QStringLiteral("The saved game \"%1\" is no longer there."), "missing");
@@ -225,6 +226,11 @@ TEST_F(BadFiles, WhatIsNoSavedGameFileIsRefusedBeforeReading) {
   const QString pipe = PathOf("pipe.deedhold");
   ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   ExpectRefused(pipe, notAFile, "a FIFO");
+
+  // A file of the kernel's own looks regular, but some of them wait for ever (/proc/kmsg).
+  const QString kernel = PathOf("kernel.deedhold");
+  ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/status"), kernel));
+  ExpectRefused(kernel, QStringLiteral("The saved game \"%1\" cannot be read: it did not give its contents."), "a kernel file");
 
   const QString huge = PathOf("huge.deedhold");
   Write(huge, sound + QByteArray(saves::kMaxSaveBytes, ' '));

@@ -912,6 +912,8 @@ void frmDeedholdTest::badOwnPicturesAreReportedByName_data() {
   QTest::newRow("too many bytes") << "big file" << "Picture too large to load: %1";
   QTest::newRow("too many pixels") << "big image" << "Picture too large to load: %1";
   QTest::newRow("cut off") << "cut off" << "Picture file is damaged: %1";
+  // Looks regular, but some such files wait for ever for something to read (/proc/kmsg).
+  QTest::newRow("a file of the kernel's") << "kernel" << "Picture file cannot be read: %1";
 }
 
 void frmDeedholdTest::badOwnPicturesAreReportedByName() {
@@ -935,6 +937,7 @@ void frmDeedholdTest::badOwnPicturesAreReportedByName() {
   if (kind == "big file") QVERIFY(WriteFile(path, QByteArray(9 * 1024 * 1024, 'x')));
   if (kind == "big image") QVERIFY(WriteFile(path, HugeImageHeader()));
   if (kind == "cut off") QVERIFY(WriteFile(path, CutOffPicture()));
+  if (kind == "kernel") path = QStringLiteral("/proc/self/status");
 
   HostedWindow window;
   StopMarqueeTimer(window);

@@ -14,8 +14,8 @@ struct PictureFile {
   std::optional<texts::PictureProblem> Problem;
 };
 
-// Reads the picture at `path`. Only a regular file is ever opened, so a pipe or a device
-// cannot stall the game, and a file or an image larger than a token or a card could need is
+// Reads the picture at `path`. It is read so that no file can stall the game (see
+// saves::ReadBounded), and a file or an image larger than a token or a card could need is
 // refused before it is decoded, so a hostile file cannot exhaust memory.
 PictureFile ReadPictureFile(const QString& path);
 
