@@ -1,14 +1,21 @@
 #include "saves/GameKeeper.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "saves/GameFile.h"
 #include "saves/GameLock.h"
+#include "saves/NativePath.h"
 
 namespace deedhold::saves {
 
@@ -34,8 +41,8 @@ Checked Check(const QString& path) {
   return {std::move(save), {}};
 }
 
-GameListing ListingOf(const QFileInfo& file) {
-  GameListing listing{file.absoluteFilePath(), file.lastModified().toUTC(), {}, {}, false, {}};
+GameListing ListingOf(const QString& path, const QDateTime& modified) {
+  GameListing listing{path, modified, {}, {}, false, {}};
   Checked checked = Check(listing.Path);
   if (!checked.Save.Game) {
     listing.Damage = std::move(checked.Problem);
@@ -48,6 +55,37 @@ GameListing ListingOf(const QFileInfo& file) {
   listing.Waiting = listing.Finished ? texts::WonBy(game.Players(game.Winner).Name)
                                      : texts::TurnOf(game.Players(game.CurPlayer).Name);
   return listing;
+}
+
+// Every entry of `folder` whose name ends like a game's, whatever it is (a file, a folder, a
+// link) and whatever its name's bytes, with the time it was last changed. The time is the
+// link's own where a link leads nowhere.
+std::vector<std::pair<QString, QDateTime>> GameEntries(const QString& folder) {
+  std::vector<std::pair<QString, QDateTime>> entries;
+  const QByteArray place = NativePath(folder);
+  DIR* dir = ::opendir(place.constData());
+  if (dir == nullptr) return entries;
+  const QByteArray suffix = QByteArray(".") + kFileSuffix;
+  while (const dirent* entry = ::readdir(dir)) {
+    const QByteArray name(entry->d_name);
+    if (!name.toLower().endsWith(suffix)) continue;
+    const QByteArray path = place + '/' + name;
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 && ::lstat(path.constData(), &status) != 0) continue;
+    const qint64 modified = qint64{status.st_mtim.tv_sec} * 1000 + status.st_mtim.tv_nsec / 1000000;
+    entries.emplace_back(QDir::cleanPath(QFileInfo(PathFromNative(path)).absoluteFilePath()),
+                         QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC));
+  }
+  ::closedir(dir);
+  return entries;
+}
+
+// Removes a game's entry: a file or a link, or a folder when it is empty.
+bool RemoveEntry(const QString& path) {
+  const QByteArray name = NativePath(path);
+  struct stat status {};
+  if (::lstat(name.constData(), &status) != 0) return false;
+  return (S_ISDIR(status.st_mode) ? ::rmdir(name.constData()) : ::unlink(name.constData())) == 0;
 }
 
 }  // namespace
@@ -66,10 +104,7 @@ GameKeeper::~GameKeeper() = default;
 
 std::vector<GameListing> GameKeeper::List() const {
   std::vector<GameListing> games;
-  const QStringList pattern{QStringLiteral("*.") + QLatin1String(kFileSuffix)};
-  for (const QFileInfo& file : QDir(folder_).entryInfoList(pattern, QDir::Files | QDir::System | QDir::Hidden)) {
-    games.push_back(ListingOf(file));
-  }
+  for (const auto& [path, modified] : GameEntries(folder_)) games.push_back(ListingOf(path, modified));
   std::stable_sort(games.begin(), games.end(),
                    [](const GameListing& a, const GameListing& b) { return a.LastPlayed > b.LastPlayed; });
   return games;
@@ -82,8 +117,9 @@ QString GameKeeper::NewPath() const {
 }
 
 void GameKeeper::BeginNew() {
-  lock_.reset();
   path_ = NewPath();
+  // Its name is fresh, so its lock is free: it is made with the game's file, at the first save.
+  lock_ = std::make_unique<GameLock>(path_);
   started_ = QDateTime::currentDateTimeUtc();
 }
 
@@ -92,14 +128,16 @@ Resumable GameKeeper::Resume(const QString& path) {
   const bool inFolder = QFileInfo(absolute).absolutePath() == QFileInfo(folder_).absoluteFilePath();
   const bool current = absolute == path_;
   // A game of the folder is locked before it is read, so no other program writes it meanwhile.
+  // Where no lock can be made (a read-only folder), nobody else can write it either: the
+  // game is played, and its saves say why they fail.
   auto lock = inFolder && !current ? std::make_unique<GameLock>(absolute) : nullptr;
-  if (lock && !lock->TryLock()) return {std::nullopt, Message(SaveProblem::InUse, absolute)};
+  if (lock && lock->TryLock() == GameLock::Outcome::InUse) return {std::nullopt, Message(SaveProblem::InUse, absolute)};
   Checked checked = Check(absolute);
   if (!checked.Save.Game) return {std::nullopt, std::move(checked.Problem)};
 
   if (!current) {
-    lock_ = std::move(lock);
     path_ = inFolder ? absolute : NewPath();
+    lock_ = lock ? std::move(lock) : std::make_unique<GameLock>(path_);
   }
   started_ = checked.Save.Stamps.Started;
   return {std::move(checked.Save.Game), {}};
@@ -108,11 +146,9 @@ Resumable GameKeeper::Resume(const QString& path) {
 SaveJob GameKeeper::Prepare(const SavedGame& game) {
   if (path_.isEmpty()) return {};
   if (!QDir().mkpath(folder_)) return {{}, {}, Message(SaveProblem::NotWritten, path_, "the folder cannot be made")};
-  if (!lock_) {
-    // The first save of a new game: its name is fresh, so the lock is always free.
-    lock_ = std::make_unique<GameLock>(path_);
-    if (!lock_->TryLock()) return {{}, {}, Message(SaveProblem::InUse, path_)};
-  }
+  // A lock that could not be made before is tried again; where it still cannot be, the save
+  // is tried all the same, and fails for the reason the player is told.
+  if (lock_->TryLock() == GameLock::Outcome::InUse) return {{}, {}, Message(SaveProblem::InUse, path_)};
   const SaveStamps stamps{started_, QDateTime::currentDateTimeUtc()};
   QByteArray bytes = WriteSave(game, stamps);
   if (bytes.size() > kMaxSaveBytes && game.Start) {
@@ -136,9 +172,8 @@ std::string GameKeeper::Save(const SavedGame& game) {
 std::string GameKeeper::Remove(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();
   GameLock lock(absolute);
-  if (absolute == path_ || !lock.TryLock()) return Message(SaveProblem::InUse, absolute);
-  QFile file(absolute);
-  if (!file.remove()) return Message(SaveProblem::NotDeleted, absolute, file.errorString().toStdString());
+  if (absolute == path_ || lock.TryLock() == GameLock::Outcome::InUse) return Message(SaveProblem::InUse, absolute);
+  if (!RemoveEntry(absolute)) return Message(SaveProblem::NotDeleted, absolute, std::strerror(errno));
   return {};
 }
 

@@ -1,8 +1,14 @@
 // The games folder: one file per game, listed newest first, locked while played, resumed
 // from anywhere without touching the file that came from elsewhere.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <ctime>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -90,6 +96,179 @@ TEST_F(Keeper, AGameOpenElsewhereIsRefusedUntilItsProgramHasGone) {
              QSysInfo::machineHostName().toUtf8() + '\n');
   lock.close();
   EXPECT_TRUE(keeper.Resume(orphan).Game.has_value());
+}
+
+// A lock file of `content` beside the game at `path`; a null content makes a folder of
+// that name, dated two days back.
+void PlaceLock(const QString& path, const char* content) {
+  const QString lock = path + QStringLiteral(".lock");
+  if (content == nullptr) {
+    ASSERT_TRUE(QDir().mkpath(lock));
+    const std::string name = QFile::encodeName(lock).toStdString();
+    const timespec twoDaysAgo{std::time(nullptr) - 2 * 24 * 3600, 0};
+    const timespec times[2] = {twoDaysAgo, twoDaysAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    return;
+  }
+  QFile file(lock);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray LockOf(qint64 process, const QString& program, const QString& machine) {
+  return QByteArray::number(process) + '\n' + program.toUtf8() + '\n' + machine.toUtf8() + '\n';
+}
+
+// A child process of another name that waits until the test ends it.
+struct OtherProgram {
+  OtherProgram() {
+    int named[2];
+    if (::pipe(named) != 0) return;
+    process = fork();
+    if (process == 0) {
+      ::prctl(PR_SET_NAME, "other-program");
+      ::close(named[1]);  // the name is set
+      ::pause();
+      _exit(0);
+    }
+    ::close(named[1]);
+    char nothing = 0;
+    while (::read(named[0], &nothing, 1) < 0 && errno == EINTR) {
+    }
+    ::close(named[0]);
+  }
+  ~OtherProgram() {
+    ::kill(process, SIGKILL);
+    ::waitpid(process, nullptr, 0);
+  }
+  pid_t process = 0;
+};
+
+// Guards "a lock shuts a game out only while its program runs": a lock left empty or
+// garbled by a power cut, a folder of the lock's name however old, a lock of a process that
+// has gone, of a live process of another program or of another machine is taken over;
+// only a live process of this program on this machine keeps the game. (Slip: an unreadable
+// lock taken as live refuses the first four for good, as today's program does.)
+TEST_F(Keeper, OnlyALiveProgramOnThisMachineKeepsItsLock) {
+  const OtherProgram other;
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const QString program = QCoreApplication::applicationName();
+  const QString machine = QSysInfo::machineHostName();
+  const QByteArray empty, garbled("\x01\xfe lock \n\n\n\n");
+  const QByteArray dead = LockOf(gone, program, machine), stranger = LockOf(other.process, program, machine);
+  const QByteArray elsewhere = LockOf(QCoreApplication::applicationPid(), program, machine + QStringLiteral("-elsewhere"));
+  const QByteArray live = LockOf(QCoreApplication::applicationPid(), program, machine);
+  const struct {
+    const char* what;
+    const char* lock;
+    bool resumed;
+  } cases[] = {
+      {"an empty lock", empty.constData(), true},
+      {"a garbled lock", garbled.constData(), true},
+      {"a folder two days old", nullptr, true},
+      {"a program that has gone", dead.constData(), true},
+      {"a live process of another program", stranger.constData(), true},
+      {"another machine", elsewhere.constData(), true},
+      {"a live program here", live.constData(), false},
+  };
+  const QString path = QDir(folder.path()).filePath(QStringLiteral("locked.deedhold"));
+  ASSERT_EQ(saves::WriteGameFile(path, saves::WriteSave(small.game.State(), TestStamps())), std::nullopt);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceLock(path, c.lock);
+    saves::GameKeeper resuming(folder.path());
+    EXPECT_EQ(resuming.Resume(path).State.has_value(), c.resumed);
+    saves::GameKeeper deleting(folder.path());
+    if (c.resumed) {
+      EXPECT_EQ(deleting.Remove(path),
+                "The game \"" + QDir::toNativeSeparators(path).toStdString() + "\" is already open in another Deedhold window.");
+    } else {
+      QFile::remove(path + QStringLiteral(".lock"));
+    }
+  }
+  EXPECT_TRUE(keeper.Resume(path).State.has_value());
+  EXPECT_EQ(QFile(path + QStringLiteral(".lock")).exists(), true);
+}
+
+// Runs `step` as a user who may not write to the games folder (the superuser writes everywhere).
+template <class Step>
+void AsUserOfAReadOnlyFolder(const QString& folder, Step step) {
+  ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+  const uid_t user = geteuid();
+  if (user == 0) {
+    ASSERT_EQ(seteuid(65534), 0);
+  }
+  step();
+  if (user == 0) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
+  ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0700), 0);
+}
+
+// Guards a games folder this program may not write to: its games resume and play, and every
+// save says why it fails, never that the game is open elsewhere. (Slip: a lock that cannot
+// be made taken as a lock held refuses the game as already open.)
+TEST_F(Keeper, AReadOnlyFolderResumesItsGamesAndSaysWhyTheyAreNotSaved) {
+  SaveNew(keeper);
+  const QString path = keeper.CurrentPath();
+  keeper.BeginNew();  // the game is left, free for a later program
+  saves::GameKeeper later(folder.path());
+  AsUserOfAReadOnlyFolder(folder.path(), [&] {
+    const std::string notSaved = "The game could not be saved to \"%1\": this program may not write to its folder.";
+    const saves::Resumable resumed = later.Resume(path);
+    ASSERT_TRUE(resumed.State.has_value()) << resumed.Problem;
+    EXPECT_TRUE(*resumed.State == small.game.State());
+    EXPECT_EQ(later.Save(*resumed.State),
+              QString::fromStdString(notSaved).arg(QDir::toNativeSeparators(path)).toStdString());
+    later.BeginNew();
+    EXPECT_EQ(later.Save(small.game.State()),
+              QString::fromStdString(notSaved).arg(QDir::toNativeSeparators(later.CurrentPath())).toStdString());
+  });
+  EXPECT_EQ(saves::ReadSave(saves::ReadGameFile(path).Bytes).State, small.game.State());
+}
+
+// Guards "every entry is listed": a folder with a game's name and a sound game whose file
+// name is not UTF-8 are listed, the one as damaged with the reason, the other as a game that
+// resumes, saves to its own name and can be deleted. (Slip: listing files alone, or by names
+// decoded as UTF-8, leaves them out or loses the game's file.)
+TEST_F(Keeper, ListsEveryEntryWhateverItIsOrItsNameIs) {
+  const QString folderGame = QDir(folder.path()).filePath(QStringLiteral("folder.deedhold"));
+  ASSERT_TRUE(QDir().mkpath(folderGame));
+  const QByteArray strangeName = QFile::encodeName(folder.path()) + "/caf\xe9-\xff.deedhold";
+  {
+    const QByteArray bytes = saves::WriteSave(small.game.State(), TestStamps());
+    const int file = ::open(strangeName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
+    ::close(file);
+  }
+  const std::vector<saves::GameListing> games = keeper.List();
+  ASSERT_EQ(games.size(), 2u);
+  const auto listed = [&games](bool sound) {
+    return std::find_if(games.begin(), games.end(), [sound](const saves::GameListing& game) { return game.Damage.empty() == sound; });
+  };
+  ASSERT_NE(listed(false), games.end());
+  EXPECT_EQ(listed(false)->Path, folderGame);
+  EXPECT_EQ(listed(false)->Damage,
+            "\"" + QDir::toNativeSeparators(folderGame).toStdString() + "\" is a folder or a device, not a saved game.");
+  ASSERT_NE(listed(true), games.end());
+  EXPECT_EQ(listed(true)->Players, (std::vector<std::string>{"Ann", "Ben", "Cleo"}));
+
+  const QString strange = listed(true)->Path;
+  const saves::Resumable resumed = keeper.Resume(strange);
+  ASSERT_TRUE(resumed.State.has_value()) << resumed.Problem;
+  EXPECT_EQ(keeper.CurrentPath(), strange);
+  ASSERT_TRUE(small.game.Redeem(2, 1));
+  ASSERT_EQ(keeper.Save(small.game.State()), "");
+  struct stat status {};
+  ASSERT_EQ(::stat((strangeName + ".lock").constData(), &status), 0);
+  keeper.BeginNew();
+  EXPECT_EQ(saves::GameKeeper(folder.path()).Remove(strange), "");
+  EXPECT_NE(::stat(strangeName.constData(), &status), 0);
+  EXPECT_EQ(saves::GameKeeper(folder.path()).Remove(folderGame), "");
+  EXPECT_EQ(keeper.List().size(), 0u);
 }
 
 // Guards a file from elsewhere (one someone sent): it is resumed as a new game of the
