@@ -56,6 +56,7 @@ const std::string kQuote = "\"";
 constexpr const char* kOneHouse = "1 house";
 constexpr const char* kHouses = " houses";
 constexpr const char* kAHotel = "a hotel";
+constexpr const char* kMortgagedMark = " (mortgaged)";
 constexpr const char* kNameSeparator = ": ";
 constexpr const char* kOr = " or ";  // between the places a picture was looked for
 
@@ -652,8 +653,15 @@ std::string BuildingCount(Integer houses) {
 std::string Dollars(long long amount) { return "$" + Num(amount); }
 
 std::string TradeSide(const GameState& game, const std::vector<PropIndex>& props, Long cash) {
+  // A mortgaged property changes hands mortgaged: the other side must see it.
+  const auto mortgaged = [&game](PropIndex prop) {
+    const PlayerIndex owner = game.Props(prop).Owner;
+    if (!game.Players.contains(owner)) return false;
+    const auto& owned = game.Players(owner).Owned;
+    return std::any_of(owned.begin(), owned.end(), [prop](const OwnedRec& entry) { return entry.PropNum == prop && entry.Mortgaged; });
+  };
   std::vector<std::string> items;
-  for (PropIndex prop : props) items.push_back(game.Props(prop).Name);
+  for (PropIndex prop : props) items.push_back(game.Props(prop).Name + (mortgaged(prop) ? kMortgagedMark : ""));
   if (cash != 0) items.push_back(Dollars(cash));
   if (items.empty()) return kNothing;
   std::string text = items.front();

@@ -135,8 +135,8 @@ std::string PurchaseReason(const PropertyRec& prop);
 std::string AuctionPurchaseReason(const PropertyRec& prop);
 
 // ---- Trades ----
-// One side of a trade: its properties in order and its cash, "Dovrel Avenue, Ostrin Street
-// and $100", or "nothing".
+// One side of a trade: its properties in order, a mortgaged one marked so, and its cash,
+// "Dovrel Avenue, Ostrin Street (mortgaged) and $100", or "nothing".
 std::string TradeSide(const GameState& game, const std::vector<PropIndex>& props, Long cash);
 // The Trade tab's line: what the trade does ("Ann offers Bob ... for ...") or why it cannot
 // be proposed.

@@ -150,7 +150,7 @@ TEST_F(Trades, TheAnswer) {
     EXPECT_TRUE(game.Players(2).Owned(3).Mortgaged) << "a mortgage changes hands with its property";
     EXPECT_EQ(game.Players(1).Cash, 1600 - 300 + 50);
     EXPECT_EQ(game.Players(2).Cash, 1500 + 300 - 50);
-    EXPECT_EQ(table.MarqueeText, "A trades St. Berrin Place, Tarrow Railroad and $300 to B for Vintal Avenue and $50.");
+    EXPECT_EQ(table.MarqueeText, "A trades St. Berrin Place, Tarrow Railroad (mortgaged) and $300 to B for Vintal Avenue and $50.");
     // The new owner redeems on its own turn at the usual price; the transfer itself charged nothing.
     game.EndTurn(false);
     EXPECT_TRUE(game.Redeem(2, 3));
@@ -199,10 +199,12 @@ TEST_F(Trades, CompletingAGroupThenBuilding) {
   EXPECT_EQ(MoneyInPlay(), 4500);
 }
 
-// The tab's line, the partner's question and the lists of a side.
+// The tab's line, the partner's question and the lists of a side, a mortgaged property
+// named as such (it changes hands mortgaged).
 TEST_F(Trades, Texts) {
   OwnTwoEach();
   SetCash(2, 20);
+  ASSERT_TRUE(game.Mortgage(1, 2));  // Tarrow Railroad
   const struct {
     TradeOffer offer;
     const char* line;
@@ -210,8 +212,8 @@ TEST_F(Trades, Texts) {
   } cases[] = {
       {{1, 2, {1}, {2}, 0, 0}, "A offers B Dovrel Avenue for Quenby Avenue.",
        "B, A offers you Dovrel Avenue for Quenby Avenue."},
-      {{1, 2, {1, 3}, {}, 5, 0}, "A offers B Dovrel Avenue, Tarrow Railroad and $5 for nothing.",
-       "B, A offers you Dovrel Avenue, Tarrow Railroad and $5 for nothing."},
+      {{1, 2, {1, 3}, {}, 5, 0}, "A offers B Dovrel Avenue, Tarrow Railroad (mortgaged) and $5 for nothing.",
+       "B, A offers you Dovrel Avenue, Tarrow Railroad (mortgaged) and $5 for nothing."},
       {{1, 2, {}, {2, 4}, 0, 20}, "A offers B nothing for Quenby Avenue, Vintal Avenue and $20.",
        "B, A offers you nothing for Quenby Avenue, Vintal Avenue and $20."},
       {{1, 2, {}, {}, 0, 0}, "Check a property or enter cash to trade.", nullptr},

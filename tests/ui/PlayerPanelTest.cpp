@@ -832,17 +832,17 @@ class PlayerPanelTest : public QObject {
     expect(false, "Check a property or enter cash to trade.");
 
     f.Find<QListWidget>("lstTradeGive")->item(1)->setCheckState(Qt::Checked);
-    expect(true, "Ann offers Bob Tarrow Railroad for nothing.");
+    expect(true, "Ann offers Bob Tarrow Railroad (mortgaged) for nothing.");
     f.Find<QSpinBox>("spnTradeGetCash")->setValue(25);
-    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+    expect(true, "Ann offers Bob Tarrow Railroad (mortgaged) for $25.");
     // A refresh keeps what was chosen.
     f.panel->UpdateTabs();
-    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+    expect(true, "Ann offers Bob Tarrow Railroad (mortgaged) for $25.");
 
     QCOMPARE(f.host.Apply(deedhold::TradeMove({1, 2, {1}, {}, 0, 0})), std::string());
     expect(false, "Waiting for Bob's answer.");
     QCOMPARE(f.host.Apply(deedhold::Answer(MoveKind::DeclineTrade, 2)), std::string());
-    expect(true, "Ann offers Bob Tarrow Railroad for $25.");
+    expect(true, "Ann offers Bob Tarrow Railroad (mortgaged) for $25.");
 
     // While a window asks something (here the offer at the end of a roll), no trade.
     f.random.Roll(5, 6);  // onto St. Berrin Place, for sale
