@@ -59,6 +59,18 @@ qsizetype ValuesOf(MoveKind kind) {
   }
 }
 
+// Whether a player makes moves of `kind`: every answer and holding change. The auction's
+// buttons and the options are the table's (0), or a player's; its count is the clock's (0).
+bool ByAPlayer(MoveKind kind) {
+  switch (kind) {
+    case MoveKind::AuctionPause:
+    case MoveKind::AuctionTick:
+    case MoveKind::CloseAuction:
+    case MoveKind::ChangeOptions: return false;
+    default: return true;
+  }
+}
+
 QString PropList(const std::vector<PropIndex>& props) {
   if (props.empty()) return kNone;
   QStringList list;
@@ -147,7 +159,7 @@ Move ReadMoveRecord(JsonFields& fields, const std::string& record, const QString
     return {};
   }
   RecordReader read(fields, values, where, 1);
-  const auto actor = static_cast<Integer>(read.Number(0, players));
+  const auto actor = static_cast<Integer>(read.Number(ByAPlayer(*kind) ? 1 : 0, players));
   // Built as the game builds its moves, so that the values its kind leaves unused are the same.
   Move move = Answer(*kind, actor, read.Choice(kSources));
   switch (move.Kind) {

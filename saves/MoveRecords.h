@@ -17,7 +17,8 @@ namespace deedhold::saves {
 QString MoveRecord(const Move& move);
 
 // The move `record` names, every value checked: the kind and the choices by name, players
-// up to `players`, entries and properties 1..28, amounts within their type. Each value is
+// up to `players` (from 1 for a move only a player makes), entries and properties 1..28,
+// amounts within their type. Each value is
 // named by its place, counted from 1 ("moves/12/2" for the actor of the twelfth move). On a
 // problem `fields` holds it, and the move returned is harmless.
 Move ReadMoveRecord(JsonFields& fields, const std::string& record, const QString& where, Integer players);

@@ -132,7 +132,7 @@ TEST_F(BadFiles, EachDamageHasItsMessage) {
       {"a move from nowhere", "moves/1", QStringLiteral("build 1 x 1 buyHouse"),
        kDamaged + QStringLiteral("the value \"moves/1/3\" is not one of the known kinds.")},
       {"a move of a player not in the game", "moves/2", QStringLiteral("build 4 p 2 buyHouse"),
-       kDamaged + QStringLiteral("the value \"moves/2/2\" is not a whole number from 0 to 3.")},
+       kDamaged + QStringLiteral("the value \"moves/2/2\" is not a whole number from 1 to 3.")},
       {"a move on an entry past any list", "moves/2", QStringLiteral("build 1 p 29 buyHouse"),
        kDamaged + QStringLiteral("the value \"moves/2/4\" is not a whole number from 1 to 28.")},
       {"a move's number with a sign", "moves/2", QStringLiteral("build 1 p +2 buyHouse"),

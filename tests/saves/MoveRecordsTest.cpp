@@ -52,7 +52,8 @@ TEST(MoveRecords, EachMoveIsItsLineAndComesBack) {
 }
 
 // Guards the reading of a line that is not as the game writes it: each value is named by
-// its place in the line and checked against its kind and range, the number of players too.
+// its place in the line and checked against its kind and range, the number of players too;
+// a move only a player makes names one (a trade proposed by nobody once stopped the replay).
 TEST(MoveRecords, EachWrongValueIsNamed) {
   const struct {
     const char* line;
@@ -62,8 +63,10 @@ TEST(MoveRecords, EachWrongValueIsNamed) {
       {"Roll 1 p", "the value \"moves/1/1\" is not one of the known kinds"},
       {"roll 1 p ", "the value \"moves/1\" is not a move as the game writes it"},
       {"roll  1 p", "the value \"moves/1\" is not a move as the game writes it"},
-      {"bid 5 c", "the value \"moves/1/2\" is not a whole number from 0 to 4"},
-      {"bid 1e1 c", "the value \"moves/1/2\" is not a whole number from 0 to 4"},
+      {"bid 5 c", "the value \"moves/1/2\" is not a whole number from 1 to 4"},
+      {"bid 1e1 c", "the value \"moves/1/2\" is not a whole number from 1 to 4"},
+      {"proposeTrade 0 p 2 - - 0 0", "the value \"moves/1/2\" is not a whole number from 1 to 4"},
+      {"auctionPause 5 p", "the value \"moves/1/2\" is not a whole number from 0 to 4"},
       {"roll 1 q", "the value \"moves/1/3\" is not one of the known kinds"},
       {"incomeTax 1 p half", "the value \"moves/1/4\" is not one of the known kinds"},
       {"mortgage 1 p 0", "the value \"moves/1/4\" is not a whole number from 1 to 28"},
