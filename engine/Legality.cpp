@@ -101,7 +101,7 @@ std::string Legality(const GameState& game, const Move& move) {
     default: break;
   }
   if (move.Kind == MoveKind::ProposeTrade) {
-    if (move.Actor != move.Trade.Proposer) return texts::kNoSuchPlayer;
+    if (move.Actor == 0 || move.Actor != move.Trade.Proposer) return texts::kNoSuchPlayer;
     if (move.Actor != game.Waiting.Player) return texts::NotYourAnswer(game.Players(move.Actor).Name);
     return CanTrade(game, move.Trade).Allowed() ? std::string() : texts::kTradeNotAllowed;
   }

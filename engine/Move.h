@@ -58,7 +58,11 @@ struct Move {
 
 // Shorthands for the moves, as a window or a computer makes them.
 inline Move Answer(MoveKind kind, PlayerIndex actor, MoveSource source = MoveSource::Person) {
-  return Move{kind, actor, source, {}, {}, {}, {}, {}, {}};
+  Move move;
+  move.Kind = kind;
+  move.Actor = actor;
+  move.Source = source;
+  return move;
 }
 inline Move TaxMove(PlayerIndex actor, IncomeTaxChoice choice, MoveSource source = MoveSource::Person) {
   Move move = Answer(MoveKind::IncomeTax, actor, source);

@@ -91,6 +91,7 @@ TEST_F(Legal, IllegalMovesAreRefusedWithTheirReasonAndChangeNothing) {
        },
        build, "the game is over"},
       {"a trade by a player not asked", [] {}, TradeMove(TradeOffer{2, 1, {4}, {}, 0, 0}), "not B's turn to answer"},
+      {"a trade proposed by nobody", [] {}, TradeMove(TradeOffer{0, 1, {}, {}, 0, 10}), "no player of this game acts"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -73,8 +73,8 @@ class Disk : public ::testing::Test {
 
   QTemporaryDir folder;
   const QString path = QDir(folder.path()).filePath(QStringLiteral("game.deedhold"));
-  const QByteArray old = saves::WriteSave(KillTestState(0), TestStamps());
-  const QByteArray next = saves::WriteSave(LateGame().game.State(), TestStamps());
+  const QByteArray old = saves::WriteSave(KillTestGame(0), TestStamps());
+  const QByteArray next = saves::WriteSave(LateGame().Saved(), TestStamps());
 };
 
 // Guards the full disk: a save cut off after any number of bytes, by the disk at once, by a

@@ -174,12 +174,12 @@ TEST_F(Keeper, OnlyALiveProgramOnThisMachineKeepsItsLock) {
       {"a live program here", live.constData(), false},
   };
   const QString path = QDir(folder.path()).filePath(QStringLiteral("locked.deedhold"));
-  ASSERT_EQ(saves::WriteGameFile(path, saves::WriteSave(small.game.State(), TestStamps())), std::nullopt);
+  ASSERT_EQ(saves::WriteGameFile(path, saves::WriteSave(small.Saved(), TestStamps())), std::nullopt);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PlaceLock(path, c.lock);
     saves::GameKeeper resuming(folder.path());
-    EXPECT_EQ(resuming.Resume(path).State.has_value(), c.resumed);
+    EXPECT_EQ(resuming.Resume(path).Game.has_value(), c.resumed);
     saves::GameKeeper deleting(folder.path());
     if (c.resumed) {
       EXPECT_EQ(deleting.Remove(path),
@@ -188,7 +188,7 @@ TEST_F(Keeper, OnlyALiveProgramOnThisMachineKeepsItsLock) {
       QFile::remove(path + QStringLiteral(".lock"));
     }
   }
-  EXPECT_TRUE(keeper.Resume(path).State.has_value());
+  EXPECT_TRUE(keeper.Resume(path).Game.has_value());
   EXPECT_EQ(QFile(path + QStringLiteral(".lock")).exists(), true);
 }
 
@@ -218,15 +218,15 @@ TEST_F(Keeper, AReadOnlyFolderResumesItsGamesAndSaysWhyTheyAreNotSaved) {
   AsUserOfAReadOnlyFolder(folder.path(), [&] {
     const std::string notSaved = "The game could not be saved to \"%1\": this program may not write to its folder.";
     const saves::Resumable resumed = later.Resume(path);
-    ASSERT_TRUE(resumed.State.has_value()) << resumed.Problem;
-    EXPECT_TRUE(*resumed.State == small.game.State());
-    EXPECT_EQ(later.Save(*resumed.State),
+    ASSERT_TRUE(resumed.Game.has_value()) << resumed.Problem;
+    EXPECT_TRUE(resumed.Game->State == small.game.State());
+    EXPECT_EQ(later.Save(*resumed.Game),
               QString::fromStdString(notSaved).arg(QDir::toNativeSeparators(path)).toStdString());
     later.BeginNew();
-    EXPECT_EQ(later.Save(small.game.State()),
+    EXPECT_EQ(later.Save(small.Saved()),
               QString::fromStdString(notSaved).arg(QDir::toNativeSeparators(later.CurrentPath())).toStdString());
   });
-  EXPECT_EQ(saves::ReadSave(saves::ReadGameFile(path).Bytes).State, small.game.State());
+  EXPECT_EQ(saves::ReadSave(saves::ReadGameFile(path).Bytes).Game->State, small.game.State());
 }
 
 // Guards "every entry is listed": a folder with a game's name and a sound game whose file
@@ -238,7 +238,7 @@ TEST_F(Keeper, ListsEveryEntryWhateverItIsOrItsNameIs) {
   ASSERT_TRUE(QDir().mkpath(folderGame));
   const QByteArray strangeName = QFile::encodeName(folder.path()) + "/caf\xe9-\xff.deedhold";
   {
-    const QByteArray bytes = saves::WriteSave(small.game.State(), TestStamps());
+    const QByteArray bytes = saves::WriteSave(small.Saved(), TestStamps());
     const int file = ::open(strangeName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ASSERT_GE(file, 0);
     ASSERT_EQ(::write(file, bytes.constData(), static_cast<std::size_t>(bytes.size())), bytes.size());
@@ -258,10 +258,9 @@ TEST_F(Keeper, ListsEveryEntryWhateverItIsOrItsNameIs) {
 
   const QString strange = listed(true)->Path;
   const saves::Resumable resumed = keeper.Resume(strange);
-  ASSERT_TRUE(resumed.State.has_value()) << resumed.Problem;
+  ASSERT_TRUE(resumed.Game.has_value()) << resumed.Problem;
   EXPECT_EQ(keeper.CurrentPath(), strange);
-  ASSERT_TRUE(small.game.Redeem(2, 1));
-  ASSERT_EQ(keeper.Save(small.game.State()), "");
+  ASSERT_EQ(keeper.Save(small.Saved()), "");
   struct stat status {};
   ASSERT_EQ(::stat((strangeName + ".lock").constData(), &status), 0);
   keeper.BeginNew();
