@@ -199,7 +199,7 @@ TEST_F(BadFiles, FiguresThatBreakTheRulesAreRefused) {
       {"a winner while others still play",
        {{"waiting/decision", QStringLiteral("gameOver")}, {"winner", 1}},
        "the winner is not the last player left"},
-      {"a start whose money does not add up", {{"start/players/1/cash", 1501}}, "start: money created or lost: 4401"},
+      {"a start whose money does not add up", {{"start/players/1/cash", 1501}}, "start: the money does not add up by $99"},
   };
   for (const auto& c : cases) {
     QJsonObject root = AsJson(sound);
